@@ -1,0 +1,23 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+/// Records to and from JSON text. This header is light; one source file describes each record to the mapper, as
+/// "platform/json/JsonMapper.h" shows.
+namespace Json {
+
+/// Says which text and which member of it is wrong, and how.
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Reads a whole record or throws `Error`. `source` names the text in the message.
+template <class T> T Read(std::string_view text, std::string_view source);
+
+/// One member or item a line, indented by four spaces.
+template <class T> std::string Write(const T& record);
+
+} // namespace Json

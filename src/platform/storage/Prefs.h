@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The stored preferences: integers, floats and texts by key. They live in memory and are written by a thread of
+/// their own: on `Save`, on pause, within a second of a change to an integer or text, and otherwise every 30 s.
+/// A key that is missing, or holds another kind of value, reads as the fallback.
+namespace Prefs {
+
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+/// The value as JSON text, whatever its kind.
+std::optional<std::string> GetAsJson(std::string_view key);
+
+/// Has the changes so far written at the end of this frame, without holding it up.
+void Save();
+
+/// Called by the engine. A file that cannot be understood is moved aside and reported.
+void Open(const std::filesystem::path& file);
+void SaveIfDue(float frameSeconds);
+/// Returns once everything is on the disk, or has failed to get there.
+void Flush();
+
+} // namespace Prefs

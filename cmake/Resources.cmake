@@ -6,3 +6,7 @@ add_custom_target(resources ALL
             "${PROJECT_SOURCE_DIR}" "${PROJECT_BINARY_DIR}/resources" "${TOFFEE_BAKE_CACHE}"
     COMMENT "Baking resources"
     VERBATIM)
+
+if(TOFFEE_TESTS)
+    add_test(NAME Bake COMMAND "${PYTHON}" -B "${PROJECT_SOURCE_DIR}/tests/tools/bake_test.py")
+endif()

@@ -30,7 +30,7 @@ struct EngineSetup {
     std::shared_ptr<Services> services;
 };
 
-/// One running game. While it lives, `Time`, `Prefs`, `Scenes` and the rest of the platform belong to it, so there
+/// One running game. While it lives, `Time`, `Prefs`, `Input` and the rest of the platform belong to it, so there
 /// is one at a time. It knows no window: its owner feeds `Input`, calls `RunFrame` and draws if it wishes.
 class Engine {
 public:

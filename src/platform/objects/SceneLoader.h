@@ -7,7 +7,7 @@
 #include <string_view>
 
 /// The one current scene and the way to the next.
-namespace Scenes {
+namespace SceneLoader {
 
 /// Asks for a scene. At the start of the next frame the current one is destroyed and the new one built.
 /// Throws when no scene has this name.
@@ -23,7 +23,7 @@ inline Event<const std::string&> onLoaded;
 /// Called by the engine.
 void CarryOutLoad();
 
-} // namespace Scenes
+} // namespace SceneLoader
 
 /// Registers a scene under its name, as `RegisteredTemplate` does for a template.
 struct RegisteredScene {

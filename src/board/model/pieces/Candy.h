@@ -1,0 +1,44 @@
+#pragma once
+
+#include "board/model/level/Enums.h"
+#include "board/model/pieces/Tile.h"
+
+namespace Cordale::Game::Common {
+
+/// A piece that matches by colour.
+class Candy : public Tile {
+public:
+    static constexpr float TIME_TO_RESET_EXPLODE_TILE = 0.1f;
+
+    CandyColor color = CandyColor::Blue;
+    /// The points it is worth when cleared; a special piece that takes it writes its own value here.
+    int takenDamage = 50;
+    /// It is being merged into a new special candy, so blasts leave it alone.
+    bool isCreatingSpecial = false;
+    /// Its match has already hit the cells around it.
+    bool isElementForCreateSpecialCandy = false;
+    bool isDestroyByMatched = false;
+    bool isDestroyBySpecial = false;
+    bool activeByBoom = false;
+    /// The ice over it has just been hit and ignores further hits for a moment.
+    bool justExplodeIce = false;
+
+    bool CanFall() const override { return true; }
+    bool CanSwap() const override { return true; }
+    std::vector<Ref<Object>> Explode() override;
+    void ShowExplosionFx(Ref<FxPool> pool) override;
+    void UpdateGameState(GameState& state) override;
+
+    /// Takes the colour as it is shown, after the permutation.
+    void SetNormalCandySkin(CandyColor shownColor);
+    /// Opens the window in which `justExplodeIce` is set.
+    void ResetForExplodeIce();
+
+protected:
+    void OnActivate() override;
+
+private:
+    Routine ResetCanExplodeIce();
+};
+
+} // namespace Cordale::Game::Common

@@ -1,0 +1,68 @@
+#pragma once
+
+// The classes that the subsystems hand to one another, declared in their namespaces. The namespaces are opened at the
+// end, so that game code names every class plainly.
+
+#include "platform/core/Ref.h"
+
+class Animator;
+class Button;
+class Canvas;
+class CanvasGroup;
+class Image;
+class Object;
+class ParticleEmitter;
+class Rig;
+class SpriteRenderer;
+class Text;
+
+namespace Cordale::Core {
+class AnimatedButton;
+class BackgroundMusic;
+class BaseScene;
+class ObjectPool;
+class Popup;
+class SceneTransition;
+} // namespace Cordale::Core
+
+namespace Cordale::Game::Common {
+class Candy;
+class FxPool;
+class GameBoard;
+class GameState;
+class GameUi;
+class PuzzleMatchManager;
+class Tile;
+class TilePool;
+struct CollectGoal;
+struct Goal;
+struct Level;
+struct LevelTile;
+} // namespace Cordale::Game::Common
+
+namespace Cordale::Game::Popups {}
+
+namespace Cordale::Game::Scenes {
+class GameScene;
+} // namespace Cordale::Game::Scenes
+
+namespace Cordale::Game::UI {
+class GoalUiElement;
+} // namespace Cordale::Game::UI
+
+namespace Brannock {}
+namespace Orvesk::Analytic {}
+namespace Orvesk::FlashSale {}
+namespace Orvesk::Patterns {}
+
+class RandomManager;
+
+using namespace Cordale::Core;
+using namespace Cordale::Game::Common;
+using namespace Cordale::Game::Popups;
+using namespace Cordale::Game::Scenes;
+using namespace Cordale::Game::UI;
+using namespace Brannock;
+using namespace Orvesk::Analytic;
+using namespace Orvesk::FlashSale;
+using namespace Orvesk::Patterns;

@@ -47,6 +47,8 @@ class GameScene;
 } // namespace Cordale::Game::Scenes
 
 namespace Cordale::Game::UI {
+class BoosterBar;
+class BuyBoosterButton;
 class GoalUiElement;
 } // namespace Cordale::Game::UI
 
@@ -55,6 +57,14 @@ namespace Orvesk::Analytic {}
 namespace Orvesk::FlashSale {}
 namespace Orvesk::Patterns {}
 
+class BossController;
+class HealthBar;
+class NewBoss1;
+class NewBoss2;
+class PvpBossAnimation;
+class PvpPlayerAnimation;
+class PvpTurnSwitchController;
+class SnailMode;
 class RandomManager;
 
 using namespace Cordale::Core;

@@ -26,14 +26,30 @@ class SceneTransition;
 } // namespace Cordale::Core
 
 namespace Cordale::Game::Common {
+class BackGroundTile;
+class BeeHouse;
+class Bug;
 class Candy;
+class CandyMonkey;
+class Chocolate;
+class ClearWithPhysic;
+class Collectable;
+class ColorBomb;
+class Combo;
+class CounterBomb;
 class FxPool;
 class GameBoard;
 class GameState;
 class GameUi;
+class MoveFloorBoard;
 class PuzzleMatchManager;
+class Rocket;
+class StripedCandy;
+class TeleportAnimation;
 class Tile;
 class TilePool;
+class WrappedCandy;
+struct CandyData;
 struct CollectGoal;
 struct Goal;
 struct Level;

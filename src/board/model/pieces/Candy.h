@@ -9,10 +9,13 @@ namespace Cordale::Game::Common {
 class Candy : public Tile {
 public:
     static constexpr float TIME_TO_RESET_EXPLODE_TILE = 0.1f;
+    /// The points of a candy that has not been on this board before, and so does not know its score table.
+    static constexpr int FIRST_USE_DAMAGE = 50;
+    static constexpr int FIRST_USE_BLAST_DAMAGE = 100;
 
     CandyColor color = CandyColor::Blue;
     /// The points it is worth when cleared; a special piece that takes it writes its own value here.
-    int takenDamage = 50;
+    int takenDamage = FIRST_USE_DAMAGE;
     /// It is being merged into a new special candy, so blasts leave it alone.
     bool isCreatingSpecial = false;
     /// Its match has already hit the cells around it.
@@ -31,6 +34,8 @@ public:
 
     /// Takes the colour as it is shown, after the permutation.
     void SetNormalCandySkin(CandyColor shownColor);
+    /// Marks a piece as taken by a special one, which makes a plain candy worth `damage`. The piece may be empty.
+    static void TakeByBlast(Ref<Object> piece, int damage);
     /// Opens the window in which `justExplodeIce` is set.
     void ResetForExplodeIce();
 

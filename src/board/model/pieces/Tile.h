@@ -4,8 +4,10 @@
 #include "platform/draw/Sorting.h"
 #include "platform/objects/Object.h"
 
-#include <optional>
+#include <utility>
 #include <vector>
+
+class Drawable;
 
 /// Something that shakes its head when the player tries to swap it.
 class IDelinceSwap {
@@ -27,6 +29,8 @@ public:
 /// piece's kind by asking its object: `piece->Has<StripedCandy>()`. A piece is reset whenever it leaves its pool.
 class Tile : public BaseTile {
 public:
+    static constexpr const char* TAG = "Tile";
+
     Ref<GameBoard> board;
     int x = 0, y = 0;
 
@@ -43,7 +47,7 @@ public:
     bool justMoved = false;
     /// Its points have been added already.
     bool isScored = false;
-    /// A rocket or a bee has chosen it.
+    /// A rocket has chosen it.
     bool rocketed = false;
     bool waving = false;
     bool Killed = false;
@@ -54,6 +58,12 @@ public:
     /// Adds what the cleared piece counts for.
     virtual void UpdateGameState(GameState& state) = 0;
 
+    /// Sways the piece's picture out by `push` and back, after `delay` seconds; it is `waving` until then. The piece
+    /// itself stays where it is, so it may fall or fly meanwhile.
+    void PlayWave(Vec2 push, float delay);
+    /// Ends a wave early, and so lets the animator answer triggers again.
+    void StopWave();
+
     /// Both accept an empty object and one that is no piece.
     static void SetFallingState(Ref<Object> piece, bool falling);
     static bool isTileFalling(Ref<Object> piece);
@@ -63,7 +73,9 @@ protected:
     void OnDeactivate() override;
 
 private:
-    std::optional<Sorting> authoredSorting;
+    void RestoreLook();
+
+    std::vector<std::pair<Ref<Drawable>, Sorting>> authoredSorting;
 };
 
 } // namespace Cordale::Game::Common

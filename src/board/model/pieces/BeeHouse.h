@@ -1,0 +1,56 @@
+#pragma once
+
+#include "board/model/pieces/SpecialBlock.h"
+#include "platform/core/PerGame.h"
+#include "platform/draw/Sprite.h"
+
+class Lease;
+
+namespace Cordale::Game::Common {
+
+/// The gestures of a bee house, played by the animator of its object.
+class BeeHouseAnimation : public Component, public IDelinceSwap {
+public:
+    void Spawn();
+    void Dead();
+    void Delince() override;
+};
+
+/// A block that answers each hit with three bees, each of which clears a piece. The board stands still while it
+/// fires, and the bee house sets it going again.
+class BeeHouse : public SpecialBlock {
+public:
+    static constexpr int MAX_HEALTH = 3;
+    /// Those that have been hit and have not finished firing.
+    static inline PerGame<std::vector<Ref<BeeHouse>>> activeBeeHouses;
+
+    BeeHouse() : SpecialBlock(SpecialBlockType::BeeHouse) {}
+
+    /// For a health of 1, 2 and 3.
+    std::vector<Sprite> levelGraphics;
+
+    bool Activing() const { return activing; }
+    void SetHealth(int hits);
+    /// Hits are ignored while it fires.
+    void TakeDamage();
+
+private:
+    void OnDeactivate() override;
+
+    bool IsDead() const { return health <= 0; }
+    void SetActiving(bool value);
+    Routine IEFireBee();
+    std::vector<Ref<Tile>> ChooseTargets() const;
+    std::vector<Ref<Tile>> GetSpecialTiles() const;
+    std::vector<Ref<Tile>> GetNormalTiles() const;
+    void SendBee(Lease target, Vec2 destination);
+    void Sting(Lease target);
+    Routine Collapse();
+    Routine Calm();
+
+    int health = 0;
+    int beesInFlight = 0;
+    bool activing = false;
+};
+
+} // namespace Cordale::Game::Common

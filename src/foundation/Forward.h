@@ -41,6 +41,7 @@ class FxPool;
 class GameBoard;
 class GameState;
 class GameUi;
+class LivesSystem;
 class MoveFloorBoard;
 class PuzzleMatchManager;
 class Rocket;
@@ -81,6 +82,7 @@ class PvpBossAnimation;
 class PvpPlayerAnimation;
 class PvpTurnSwitchController;
 class SnailMode;
+class StarSystem;
 class RandomManager;
 
 using namespace Cordale::Core;

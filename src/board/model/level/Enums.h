@@ -8,66 +8,6 @@
 
 namespace Cordale::Game::Common {
 
-enum class LimitType {};
-
-enum class limit {};
-
-enum class goals {};
-
-enum class availableColors {};
-
-enum class spawnCounterBoomPercent {};
-
-enum class spawnRocketPercent {};
-
-enum class score1 {};
-
-enum class score2 {};
-
-enum class score3 {};
-
-enum class awardedSpecialCandyType {};
-
-enum class collectableChance {};
-
-enum class availableBoosters {};
-
-enum class teddies {};
-
-enum class boss { MaxHealth };
-
-enum class teleports {};
-
-enum class floors {};
-
-enum class frogData {};
-
-enum class bringdownPositions {};
-
-enum class counterBoomMin {};
-
-enum class counterBoomMax {};
-
-enum class useRandomColor {};
-
-enum class bugHealth {};
-
-enum class belowElement {};
-
-enum class aboveElement {};
-
-enum class TeddyLevelStore {};
-
-enum class TeleportData {};
-
-enum class FloorData {};
-
-enum class FrogData {};
-
-enum class Coor {};
-
-enum class Boss {};
-
 enum class LimitType { Moves, Time };
 
 /// The six playable colours, then the items of the boss fights.
@@ -180,35 +120,6 @@ enum class ShapeColor { Blue, Green, Yellow, Red, Purple, Orange, All };
 inline constexpr int PLAYABLE_COLOR_COUNT = 6;
 
 /// The name of a member, or the number of a value that has none.
-std::string NameOf(limit value);
-std::string NameOf(goals value);
-std::string NameOf(availableColors value);
-std::string NameOf(spawnCounterBoomPercent value);
-std::string NameOf(spawnRocketPercent value);
-std::string NameOf(score1 value);
-std::string NameOf(score2 value);
-std::string NameOf(score3 value);
-std::string NameOf(awardedSpecialCandyType value);
-std::string NameOf(collectableChance value);
-std::string NameOf(availableBoosters value);
-std::string NameOf(teddies value);
-std::string NameOf(boss value);
-std::string NameOf(teleports value);
-std::string NameOf(floors value);
-std::string NameOf(frogData value);
-std::string NameOf(bringdownPositions value);
-std::string NameOf(counterBoomMin value);
-std::string NameOf(counterBoomMax value);
-std::string NameOf(useRandomColor value);
-std::string NameOf(bugHealth value);
-std::string NameOf(belowElement value);
-std::string NameOf(aboveElement value);
-std::string NameOf(TeddyLevelStore value);
-std::string NameOf(TeleportData value);
-std::string NameOf(FloorData value);
-std::string NameOf(FrogData value);
-std::string NameOf(Coor value);
-std::string NameOf(Boss value);
 std::string NameOf(CandyColor value);
 std::string NameOf(ElementType value);
 std::string NameOf(SpecialBlockType value);

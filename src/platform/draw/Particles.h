@@ -44,7 +44,7 @@ struct ParticleStyle {
     bool trail = false;
 };
 
-/// Shows particles. Only its start time is kept by the game; they are worked out when a frame is drawn.
+/// Shows particles. The game keeps only its start time and, for a trail, its path; they are worked out when a frame is drawn.
 class ParticleEmitter : public Drawable {
 public:
     explicit ParticleEmitter(ParticleStyle look, Sorting place = {});
@@ -55,7 +55,7 @@ public:
 
     /// Starts from time 0, with the emitters below this object too.
     void Play();
-    /// Lets no more particles go.
+    /// Lets no more particles go, here or below this object.
     void StopEmitting();
     bool IsPlaying() const;
 
@@ -65,6 +65,9 @@ private:
     struct Playback;
 
     void OnActivate() override;
+    void OnFrame() override;
+    void OnDeactivate() override;
+    void Restart();
 
     std::unique_ptr<Playback> playback;
 };

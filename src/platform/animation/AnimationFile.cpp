@@ -1,0 +1,135 @@
+#include "platform/animation/AnimationFile.h"
+
+#include "platform/core/Errors.h"
+#include "platform/core/PerGame.h"
+#include "platform/json/JsonMapper.h"
+#include "platform/storage/Resources.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+BOOST_DESCRIBE_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
+                    InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo, InCirc,
+                    OutCirc, InOutCirc, InBack, OutBack, InOutBack, InElastic, OutElastic, InOutElastic, InBounce,
+                    OutBounce, InOutBounce)
+BOOST_DESCRIBE_ENUM(AnimationCurve::Property, X, Y, Rotation, Scale, ScaleX, ScaleY, Alpha)
+BOOST_DESCRIBE_STRUCT(AnimationCurve, (), (target, property, times, values, ease))
+BOOST_DESCRIBE_STRUCT(AnimationClip::Cue, (), (time, name))
+BOOST_DESCRIBE_STRUCT(AnimationClip::Swap, (), (slot, time, sprite))
+BOOST_DESCRIBE_STRUCT(AnimationClip, (), (length, curves, events, swaps, loop, next))
+BOOST_DESCRIBE_STRUCT(AnimationFile::Part, (), (name, x, y, rotation, scaleX, scaleY))
+BOOST_DESCRIBE_STRUCT(AnimationFile::Bone, (AnimationFile::Part), (parent))
+BOOST_DESCRIBE_STRUCT(AnimationFile::Slot, (AnimationFile::Part), (bone, sprite, alpha, additive))
+BOOST_DESCRIBE_STRUCT(AnimationFile, (), (clips, bones, slots, skins, initial, triggers))
+
+namespace {
+
+/// Checks a file that has just been read, and looks up the names in it.
+class Linker {
+public:
+    explicit Linker(AnimationFile& read) : file(read) {}
+
+    void Link() {
+        LinkSkeleton();
+        for (auto& [name, clip] : file.clips) {
+            clip.name = name;
+            LinkClip(clip);
+        }
+        CheckClipName(file.initial);
+        for (const auto& [trigger, clip] : file.triggers) CheckClipName(clip);
+    }
+
+private:
+    void LinkSkeleton() {
+        for (size_t i = 0; i < file.bones.size(); ++i) {
+            auto& bone = file.bones[i];
+            if (bone.parent.empty()) continue;
+            bone.parentIndex = IndexOf(file.bones, bone.parent);
+            if (bone.parentIndex >= i) Fail("a bone comes before its parent", bone.name);
+        }
+        for (auto& slot : file.slots) {
+            slot.boneIndex = IndexOf(file.bones, slot.bone);
+            LoadSprite(slot.sprite);
+        }
+        for (const auto& [name, skin] : file.skins) {
+            for (const auto& [slot, sprite] : skin) {
+                IndexOf(file.slots, slot);
+                LoadSprite(sprite);
+            }
+        }
+    }
+
+    void LinkClip(AnimationClip& clip) {
+        if (clip.length < 0) Fail("a clip's length is below 0", clip.name);
+        CheckClipName(clip.next);
+        for (AnimationCurve& curve : clip.curves) LinkCurve(curve);
+        for (const auto& swap : clip.swaps) {
+            IndexOf(file.slots, swap.slot);
+            if (swap.sprite != AnimationFile::OWN_SPRITE) LoadSprite(swap.sprite);
+        }
+        const auto earlier = [](const auto& a, const auto& b) { return a.time < b.time; };
+        std::stable_sort(clip.events.begin(), clip.events.end(), earlier);
+        std::stable_sort(clip.swaps.begin(), clip.swaps.end(), earlier);
+    }
+
+    void LinkCurve(AnimationCurve& curve) const {
+        if (curve.times.empty() || curve.times.size() != curve.values.size() ||
+            !std::is_sorted(curve.times.begin(), curve.times.end())) {
+            Fail("a curve needs rising times and a value for each", curve.target);
+        }
+        const bool isRig = !file.bones.empty();
+        if (!isRig) return;
+        const bool onSlot = curve.property == AnimationCurve::Property::Alpha;
+        curve.targetIndex = onSlot ? IndexOf(file.slots, curve.target) : IndexOf(file.bones, curve.target);
+    }
+
+    void LoadSprite(const std::string& name) { file.sprites[name] = name.empty() ? Sprite() : Sprite(name); }
+
+    void CheckClipName(const std::string& name) const {
+        if (!name.empty() && !file.FindClip(name)) Fail("there is no such clip", name);
+    }
+
+    template <class Part> size_t IndexOf(const std::vector<Part>& parts, const std::string& name) const {
+        const auto found = std::find_if(parts.begin(), parts.end(), [&](const Part& part) { return part.name == name; });
+        if (found == parts.end()) Fail("there is no such bone or slot", name);
+        return found - parts.begin();
+    }
+
+    [[noreturn]] void Fail(std::string_view problem, std::string_view name) const {
+        throw Json::Error(fmt::format("{}: {}: \"{}\"", file.path, problem, name));
+    }
+
+    AnimationFile& file;
+};
+
+AnimationFile Read(std::string_view path) {
+    auto file = Json::Read<AnimationFile>(Resources::LoadText(path), path);
+    file.path = path;
+    Linker(file).Link();
+    return file;
+}
+
+PerGame<std::map<std::string, std::shared_ptr<const AnimationFile>, std::less<>>> files;
+
+} // namespace
+
+std::shared_ptr<const AnimationFile> AnimationFile::Load(std::string_view path) {
+    if (const auto found = files->find(path); found != files->end()) return found->second;
+    auto file = std::make_shared<AnimationFile>();
+    file->path = path;
+    Errors::Contain([&] { *file = Read(path); });
+    files->emplace(path, file);
+    return file;
+}
+
+const AnimationClip* AnimationFile::FindClip(std::string_view name) const {
+    const auto found = clips.find(std::string(name));
+    return found == clips.end() ? nullptr : &found->second;
+}
+
+const AnimationClip* AnimationFile::RequireClip(std::string_view name) const {
+    const AnimationClip* clip = FindClip(name);
+    if (!clip) Errors::Report(fmt::format("{} has no clip \"{}\"", path, name));
+    return clip;
+}

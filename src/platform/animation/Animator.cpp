@@ -1,0 +1,71 @@
+#include "platform/animation/Animator.h"
+
+#include "platform/animation/AnimationFile.h"
+#include "platform/animation/ClipTrack.h"
+
+struct Animator::Playback {
+    void ReleasePoses() {
+        for (const Ref<Object> target : posed) {
+            if (target) target->pose = {};
+        }
+        posed.clear();
+    }
+
+    std::shared_ptr<const AnimationFile> file;
+    ClipTrack track;
+    std::vector<Ref<Object>> posed;
+};
+
+Animator::Animator(std::string_view path) : playback(std::make_unique<Playback>()) {
+    playback->file = AnimationFile::Load(path);
+    playback->track.onEvent = [this](const std::string& name) { onEvent.Raise(name); };
+    playback->track.onEnd = [this](const AnimationClip& clip) {
+        if (const AnimationClip* next = playback->file->FindClip(clip.next)) playback->track.Queue(*next, next->loop);
+    };
+}
+
+Animator::~Animator() = default;
+
+void Animator::SetTrigger(std::string_view trigger) {
+    // Not `IsActiveAndEnabled`: a neighbour may pull a trigger from its own `OnActivate`, before this one's has run.
+    if (!IsEnabled() || !object->IsActiveInHierarchy()) return;
+    const AnimationFile& file = *playback->file;
+    const auto listed = file.triggers.find(std::string(trigger));
+    if (const AnimationClip* clip = file.FindClip(listed == file.triggers.end() ? trigger : listed->second)) {
+        playback->track.Play(*clip, clip->loop);
+    }
+}
+
+void Animator::Play(std::string_view state) {
+    if (const AnimationClip* clip = playback->file->RequireClip(state)) playback->track.Play(*clip, clip->loop);
+}
+
+const std::string& Animator::CurrentState() const { return playback->track.CurrentName(); }
+
+float Animator::ClipLength(std::string_view state) const {
+    const AnimationClip* clip = playback->file->RequireClip(state);
+    return clip ? clip->length : 0;
+}
+
+void Animator::ApplyPoses() {
+    playback->ReleasePoses();
+    const AnimationClip* clip = playback->track.Current();
+    if (!clip) return;
+    for (const AnimationCurve& curve : clip->curves) {
+        const Ref<Object> target = curve.target.empty() ? object : object->FindChild(curve.target);
+        if (!target) continue;
+        curve.Apply(playback->track.Time(), target->pose);
+        playback->posed.push_back(target);
+    }
+}
+
+void Animator::OnActivate() {
+    playback->track.SetRunning(true);
+    if (!playback->track.Current() && !playback->file->initial.empty()) Play(playback->file->initial);
+}
+
+void Animator::OnDeactivate() {
+    playback->track.SetRunning(false);
+    playback->track.Clear();
+    playback->ReleasePoses();
+}

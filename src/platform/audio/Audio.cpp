@@ -1,0 +1,89 @@
+#include "platform/audio/Audio.h"
+
+#include "platform/Engine.h"
+#include "platform/core/Errors.h"
+#include "platform/core/PerGame.h"
+#include "platform/core/Time.h"
+#include "platform/json/JsonMapper.h"
+#include "platform/storage/Resources.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+
+BOOST_DESCRIBE_STRUCT(AudioClip, (), (name, file, length))
+
+/// What the bake lists. Here a clip's name is still its whole path.
+struct SoundIndex {
+    std::vector<AudioClip> clips;
+};
+BOOST_DESCRIBE_STRUCT(SoundIndex, (), (clips))
+
+namespace {
+
+constexpr std::string_view INDEX = "sounds";
+
+struct Catalogue : SoundIndex {
+    Catalogue() {
+        if (!Resources::Exists(INDEX)) return;
+        Errors::Contain([this] { clips = Json::Read<SoundIndex>(Resources::LoadText(INDEX), INDEX).clips; });
+    }
+};
+
+PerGame<Catalogue> catalogue;
+
+AudioClip WithShortName(AudioClip clip) {
+    clip.name.erase(0, clip.name.rfind('/') + 1);
+    return clip;
+}
+
+} // namespace
+
+AudioClip AudioClip::Load(std::string_view path) {
+    for (const AudioClip& listed : catalogue->clips) {
+        if (listed.name == path) return WithShortName(listed);
+    }
+    Errors::Report(fmt::format("There is no sound \"{}\"", path));
+    return {};
+}
+
+std::vector<AudioClip> AudioClip::LoadAll(std::string_view folder) {
+    const std::string prefix = fmt::format("{}{}", folder, folder.ends_with('/') ? "" : "/");
+    std::vector<AudioClip> found;
+    for (const AudioClip& listed : catalogue->clips) {
+        if (listed.name.starts_with(prefix)) found.push_back(WithShortName(listed));
+    }
+    return found;
+}
+
+void AudioSource::Play() {
+    StopPlaying();
+    if (!clip) return;
+    // The game's clock, not the device, says when it ends, so that a silent game plays out the same.
+    endsAt = loop ? std::numeric_limits<double>::infinity() : Time::UnscaledNow() + clip.length / pitch;
+    if (AudioOutput* output = App::Audio()) voice = output->Play(clip, AudibleVolume(), pitch, loop);
+}
+
+void AudioSource::StopPlaying() {
+    if (voice != 0 && App::Audio()) App::Audio()->Stop(voice);
+    voice = 0;
+    endsAt = 0;
+}
+
+bool AudioSource::IsPlaying() const { return Time::UnscaledNow() < endsAt; }
+
+void AudioSource::PlayOneShot(const AudioClip& effect, float effectVolume) const {
+    const float audible = AudibleVolume() * effectVolume;
+    if (effect && audible > 0 && App::Audio()) App::Audio()->Play(effect, audible, pitch, false);
+}
+
+void AudioSource::SetVolume(float value) {
+    volume = std::clamp(value, 0.f, 1.f);
+    if (voice != 0 && App::Audio()) App::Audio()->SetVolume(voice, AudibleVolume());
+}
+
+void AudioSource::SetMuted(bool value) {
+    muted = value;
+    SetVolume(volume);
+}

@@ -1,0 +1,136 @@
+#include "platform/draw/Sprite.h"
+
+#include "platform/core/Errors.h"
+#include "platform/core/PerGame.h"
+#include "platform/core/Screen.h"
+#include "platform/draw/SpriteData.h"
+#include "platform/json/JsonMapper.h"
+#include "platform/storage/Resources.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+namespace SpriteIndex {
+
+struct Page {
+    std::string file;
+    float width = 1, height = 1;
+};
+BOOST_DESCRIBE_STRUCT(Page, (), (file, width, height))
+
+struct Entry {
+    std::string name;
+    int page = 0;
+    float x = 0, y = 0, w = 0, h = 0;
+    float width = 0, height = 0;
+    float pivotX = 0.5f, pivotY = 0.5f;
+    /// Left, top, right, bottom.
+    std::vector<float> border{0, 0, 0, 0};
+};
+BOOST_DESCRIBE_STRUCT(Entry, (), (name, page, x, y, w, h, width, height, pivotX, pivotY, border))
+
+struct File {
+    std::vector<Page> pages;
+    std::vector<Entry> sprites;
+};
+BOOST_DESCRIBE_STRUCT(File, (), (pages, sprites))
+
+} // namespace SpriteIndex
+
+namespace {
+
+constexpr std::string_view INDEX = "sprites";
+constexpr std::string_view ALIASES = "sprite_aliases";
+
+SpriteData Describe(const SpriteIndex::Entry& entry, const SpriteIndex::Page& page,
+                    std::shared_ptr<const Texture> texture) {
+    const Vec2 pageSize{page.width, page.height};
+    return {.name = entry.name,
+            .texture = std::move(texture),
+            .uvBottomLeft = Vec2(entry.x, entry.y + entry.h) / pageSize,
+            .uvTopRight = Vec2(entry.x + entry.w, entry.y) / pageSize,
+            .size = {entry.width, entry.height},
+            .pivot = {entry.pivotX, entry.pivotY},
+            .borderBottomLeft = {entry.border.at(0), entry.border.at(3)},
+            .borderTopRight = {entry.border.at(2), entry.border.at(1)}};
+}
+
+/// Every baked sprite, under its own name and its aliases.
+class Catalogue {
+public:
+    Catalogue() {
+        if (Resources::Exists(INDEX)) Errors::Contain([this] { ReadIndex(); });
+        if (Resources::Exists(ALIASES)) Errors::Contain([this] { ReadAliases(); });
+    }
+
+    std::shared_ptr<const SpriteData> Find(std::string_view name) const {
+        const auto found = sprites.find(name);
+        return found == sprites.end() ? nullptr : found->second;
+    }
+
+private:
+    void ReadIndex() {
+        const auto index = Json::Read<SpriteIndex::File>(Resources::LoadText(INDEX), INDEX);
+        std::vector<std::shared_ptr<const Texture>> textures;
+        textures.reserve(index.pages.size());
+        for (const auto& page : index.pages) textures.push_back(std::make_shared<Texture>(Texture{page.file}));
+        for (const auto& entry : index.sprites) {
+            sprites[entry.name] =
+                std::make_shared<SpriteData>(Describe(entry, index.pages.at(entry.page), textures.at(entry.page)));
+        }
+    }
+
+    void ReadAliases() {
+        using Aliases = std::map<std::string, std::string>;
+        for (const auto& [alias, name] : Json::Read<Aliases>(Resources::LoadText(ALIASES), ALIASES)) {
+            sprites.emplace(alias, Find(name));
+        }
+    }
+
+    std::map<std::string, std::shared_ptr<const SpriteData>, std::less<>> sprites;
+};
+
+PerGame<Catalogue> catalogue;
+PerGame<int> decodedCount;
+
+} // namespace
+
+PictureCodec& PictureCodec::Installed() {
+    static PictureCodec codec;
+    return codec;
+}
+
+Sprite::Sprite(std::string_view name) : data(catalogue->Find(name)) {
+    if (!data) Errors::Report(fmt::format("There is no sprite \"{}\"", name));
+}
+
+bool Sprite::Exists(std::string_view name) { return catalogue->Find(name) != nullptr; }
+
+Sprite Sprite::Decode(std::string bytes, Vec2 pivot) { // NOLINT(performance-unnecessary-value-param)
+    const PictureCodec& codec = PictureCodec::Installed();
+    std::optional<Bitmap> bitmap = codec.decode ? codec.decode(bytes) : std::nullopt;
+    if (!bitmap) return {};
+
+    const std::string name = fmt::format("decoded picture {}", ++*decodedCount);
+    const Vec2 size = bitmap->size;
+    const auto texture = std::make_shared<Texture>(Texture{name, std::move(*bitmap)});
+    Sprite sprite;
+    sprite.data =
+        std::make_shared<SpriteData>(SpriteData{.name = name, .texture = texture, .size = size, .pivot = pivot});
+    return sprite;
+}
+
+std::string Sprite::EncodePng() const {
+    if (!data || data->texture->pixels.bytes.empty()) throw std::runtime_error("Only a decoded sprite can be encoded");
+    return PictureCodec::Installed().encodePng(data->texture->pixels);
+}
+
+const std::string& Sprite::Name() const {
+    static const std::string none;
+    return data ? data->name : none;
+}
+
+Vec2 Sprite::Size() const { return data ? data->size : Vec2(0); }
+
+Vec2 Sprite::WorldSize() const { return Size() / Screen::PIXELS_PER_UNIT; }

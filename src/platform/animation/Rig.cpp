@@ -129,5 +129,6 @@ void Rig::OnActivate() {
 }
 
 void Rig::OnDeactivate() {
-    for (ClipTrack& track : playback->tracks) track.SetRunning(false);
+    // A rig that is only hidden plays on, since the game may be waiting for its clip to end.
+    for (ClipTrack& track : playback->tracks) track.SetRunning(object->IsActiveInHierarchy());
 }

@@ -15,6 +15,9 @@ struct Bitmap {
     Bitmap() = default;
     explicit Bitmap(Vec2i pixels) : size(pixels), bytes(static_cast<size_t>(pixels.x) * pixels.y * CHANNELS) {}
 
+    /// Bytes in a row.
+    int Pitch() const { return size.x * CHANNELS; }
+
     Vec2i size{0};
     std::vector<uint8_t> bytes;
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/draw/Fonts.h"
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+/// The typefaces of the resource folder "Fonts".
+class FontFiles final : public Fonts {
+public:
+    FontFiles();
+    FontFiles(const FontFiles&) = delete;
+    FontFiles& operator=(const FontFiles&) = delete;
+    ~FontFiles() override;
+
+    float Advance(Typeface typeface, char32_t letter, char32_t next) override;
+    float CapitalHeight(Typeface typeface) override;
+    Coverage Rasterize(Typeface typeface, char32_t letter, int pixelSize) override;
+
+private:
+    TTF_Font* Open(Typeface typeface, int pixelSize);
+
+    std::map<std::pair<Typeface, int>, std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>> opened;
+    std::map<std::tuple<Typeface, char32_t, char32_t>, float> advances;
+};

@@ -1,0 +1,28 @@
+#include "platform/desktop/Offscreen.h"
+
+#include "platform/core/Screen.h"
+#include "platform/desktop/Pictures.h"
+#include "platform/desktop/Renderer.h"
+
+#include <optional>
+
+namespace {
+
+struct Offscreen {
+    Sdl::Video video{"offscreen"};
+    /// SDL draws only for a window, though captures never touch it.
+    Sdl::Owned<SDL_Window> window = Sdl::Own(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN), "draw off screen");
+    Renderer renderer{window.get(), false};
+};
+
+} // namespace
+
+void InstallOffscreenCapture() {
+    Pictures::InstallCodec();
+    Screen::SetCapturer([offscreen = std::make_shared<std::optional<Offscreen>>()](const std::filesystem::path& file) {
+        // Nobody reads SDL's events here, so it must not turn signals into them.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        Offscreen& started = offscreen->has_value() ? **offscreen : offscreen->emplace();
+        started.renderer.Capture(file);
+    });
+}

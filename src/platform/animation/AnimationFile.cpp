@@ -91,7 +91,8 @@ private:
     }
 
     template <class Part> size_t IndexOf(const std::vector<Part>& parts, const std::string& name) const {
-        const auto found = std::find_if(parts.begin(), parts.end(), [&](const Part& part) { return part.name == name; });
+        const auto found =
+            std::find_if(parts.begin(), parts.end(), [&](const Part& part) { return part.name == name; });
         if (found == parts.end()) Fail("there is no such bone or slot", name);
         return found - parts.begin();
     }

@@ -119,7 +119,8 @@ void Rig::Draw(Painter& painter) {
     playback->PlaceBones(Affine::From(Vec2(0), 0, Vec2(flipX ? -1 : 1, 1) * painter.UnitsPerPixel()));
     const auto& slots = playback->file->slots;
     for (size_t i = 0; i < slots.size(); ++i) {
-        painter.PaintSprite(playback->ShownSprite(slots[i]), playback->bonePlaces[slots[i].boneIndex] * slots[i].Place(),
+        painter.PaintSprite(playback->ShownSprite(slots[i]),
+                            playback->bonePlaces[slots[i].boneIndex] * slots[i].Place(),
                             WHITE.WithAlpha(playback->slotPoses[i].alpha), slots[i].additive);
     }
 }

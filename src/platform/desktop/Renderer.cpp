@@ -42,9 +42,9 @@ void Renderer::Capture(const std::filesystem::path& file) {
                                  ACTION);
     Sdl::Check(SDL_SetRenderTarget(renderer.get(), target.get()) == 0, ACTION);
     Draw();
-    Sdl::Check(
-        SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.bytes.data(), picture.Pitch()) == 0,
-        ACTION);
+    Sdl::Check(SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.bytes.data(),
+                                    picture.Pitch()) == 0,
+               ACTION);
     Files::Write(file, Pictures::EncodePng(picture));
 }
 

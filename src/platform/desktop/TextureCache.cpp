@@ -35,8 +35,9 @@ void TextureCache::Prepare(const DrawList& list, GlyphAtlas& glyphs) {
 }
 
 TextureCache::Copy TextureCache::Create(Vec2i size) const {
-    auto texture = Sdl::Own(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y),
-                            "make a texture");
+    auto texture =
+        Sdl::Own(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y),
+                 "make a texture");
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return {std::move(texture), size, Time::UnscaledNow()};
 }

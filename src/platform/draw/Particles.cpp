@@ -27,8 +27,8 @@ public:
     }
 
     Affine At(double time, const Affine& now) const {
-        const auto next = std::partition_point(marks.begin(), marks.end(),
-                                               [time](const Mark& mark) { return mark.time < time; });
+        const auto next =
+            std::partition_point(marks.begin(), marks.end(), [time](const Mark& mark) { return mark.time < time; });
         const Mark after = next == marks.end() ? Mark{Time::Now(), now} : *next;
         if (next == marks.begin()) return after.place;
         const Mark& before = *std::prev(next);

@@ -44,7 +44,8 @@ struct ParticleStyle {
     bool trail = false;
 };
 
-/// Shows particles. The game keeps only its start time and, for a trail, its path; they are worked out when a frame is drawn.
+/// Shows particles. The game keeps only its start time and, for a trail, its path; they are worked out when a frame is
+/// drawn.
 class ParticleEmitter : public Drawable {
 public:
     explicit ParticleEmitter(ParticleStyle look, Sorting place = {});

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "foundation/Forward.h"
+#include "platform/objects/Object.h"
+
+/// The main objects of the game scene, handed to each builder that adds a piece to it.
+struct GameSceneParts {
+    Ref<Object> root;
+    Ref<GameScene> scene;
+    Ref<GameBoard> board;
+    Ref<GameUi> ui;
+    /// The canvas of the display, on the layer "Hud". It covers the screen.
+    Ref<Object> hud;
+    /// Where goals, bosses and the panels of the modes stand: in the top bar, to the right of the moves counter and
+    /// in front of the scenery. Its lower edge is the ground.
+    Ref<Object> stage;
+    /// The canvas of the popups.
+    Ref<Object> popups;
+};
+
+namespace GameLayout {
+
+inline constexpr float STAGE_WIDTH = 800;
+inline constexpr float STAGE_HEIGHT = 308;
+/// The top bar with its ledge.
+inline constexpr float TOP_BAR_HEIGHT = 420;
+/// Kept free for the ad banner.
+inline constexpr float BANNER_HEIGHT = 130;
+
+} // namespace GameLayout
+
+void AddTopBar(GameSceneParts& parts);
+void AddGoalWidgets(const GameSceneParts& parts);
+void AddTeddyPanel(const GameSceneParts& parts);
+void AddShapePanel(const GameSceneParts& parts);
+void AddBoosterControls(const GameSceneParts& parts);
+void AddBoosterEffects(const GameSceneParts& parts);
+void AddGiftDialog(const GameSceneParts& parts);

@@ -58,7 +58,8 @@ public:
     int Activations() const { return activations; }
     /// Removes the object and its children at the end of the frame.
     void Destroy();
-    bool IsDoomed() const { return doomed; }
+    /// It, or an ancestor, has been told to go.
+    bool IsDoomed() const { return doomed || (parent && parent->IsDoomed()); }
     /// Moves the object out of its scene, so that it outlives it.
     void KeepAcrossScenes();
 

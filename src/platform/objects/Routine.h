@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 struct RoutineState;
@@ -97,6 +98,7 @@ public:
     explicit RoutineHandle(std::weak_ptr<RoutineState> started) : state(std::move(started)) {}
 
     bool IsRunning() const;
+    bool IsNamed(std::string_view name) const;
     /// Ends the routine. One that stops itself runs on to its next wait and ends there.
     void Stop() const;
     /// Waits until the routine has ended, in whatever way.

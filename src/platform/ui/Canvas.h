@@ -23,6 +23,7 @@ public:
     void Fit();
 
 private:
+    void OnCreate() override { Fit(); }
     void OnActivate() override;
     void OnDeactivate() override;
 };

@@ -1,0 +1,57 @@
+#include "platform/storage/BackgroundWriter.h"
+
+#include "platform/core/Log.h"
+#include "platform/storage/Files.h"
+
+BackgroundWriter::BackgroundWriter(std::filesystem::path target) : file(std::move(target)), thread([this] { Run(); }) {}
+
+BackgroundWriter::~BackgroundWriter() {
+    {
+        const std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    changed.notify_all();
+    thread.join();
+}
+
+void BackgroundWriter::Write(std::string content) {
+    const std::lock_guard lock(mutex);
+    pending = std::move(content);
+    changed.notify_all();
+}
+
+void BackgroundWriter::WaitUntilWritten() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return !pending && !writing; });
+}
+
+bool BackgroundWriter::HasFailed() {
+    const std::lock_guard lock(mutex);
+    return failed;
+}
+
+void BackgroundWriter::Run() {
+    std::unique_lock lock(mutex);
+    while (true) {
+        changed.wait(lock, [this] { return pending || stopping; });
+        const std::optional<std::string> content = std::exchange(pending, std::nullopt);
+        if (!content) return;
+        writing = true;
+        lock.unlock();
+        const bool written = TryWrite(*content);
+        lock.lock();
+        writing = false;
+        failed = !written;
+        changed.notify_all();
+    }
+}
+
+bool BackgroundWriter::TryWrite(const std::string& content) {
+    try {
+        Files::Write(file, content);
+        return true;
+    } catch (const std::exception& error) {
+        if (!std::exchange(complained, true)) Log::Notice(std::string("Cannot save progress: ") + error.what());
+        return false;
+    }
+}

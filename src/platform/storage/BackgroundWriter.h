@@ -1,0 +1,37 @@
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+/// Keeps one file up to date from a thread of its own, so that a slow disk never stalls a frame. Of several contents
+/// handed over while it is busy, only the last is written. It says once when it cannot write.
+class BackgroundWriter {
+public:
+    explicit BackgroundWriter(std::filesystem::path target);
+    BackgroundWriter(const BackgroundWriter&) = delete;
+    BackgroundWriter& operator=(const BackgroundWriter&) = delete;
+    ~BackgroundWriter();
+
+    void Write(std::string content);
+    void WaitUntilWritten();
+    /// The last write did not reach the disk.
+    bool HasFailed();
+
+private:
+    void Run();
+    bool TryWrite(const std::string& content);
+
+    const std::filesystem::path file;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::optional<std::string> pending;
+    bool writing = false;
+    bool failed = false;
+    bool complained = false;
+    bool stopping = false;
+    std::thread thread;
+};

@@ -1,0 +1,144 @@
+#include "platform/storage/Prefs.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/PerGame.h"
+#include "platform/json/JsonMapper.h"
+#include "platform/storage/BackgroundWriter.h"
+#include "platform/storage/Files.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <variant>
+
+namespace Prefs {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+constexpr float PROMPT_SAVE_SECONDS = 0.5f;
+// Floats are counters of play time, which change in every frame.
+constexpr float LAZY_SAVE_SECONDS = 30;
+
+struct Store {
+    Values values;
+    std::optional<float> secondsToSave;
+    std::unique_ptr<BackgroundWriter> writer;
+};
+PerGame<Store> store;
+
+void SaveWithin(float seconds) { store->secondsToSave = std::min(store->secondsToSave.value_or(seconds), seconds); }
+
+template <class T> T Get(std::string_view key, T fallback) {
+    const auto found = store->values.find(key);
+    const T* value = found == store->values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : std::move(fallback);
+}
+
+void Set(std::string_view key, Value value, float saveSeconds) {
+    const auto found = store->values.find(key);
+    if (found == store->values.end()) {
+        store->values.emplace(key, std::move(value));
+    } else if (found->second != value) {
+        found->second = std::move(value);
+    } else {
+        return;
+    }
+    SaveWithin(saveSeconds);
+}
+
+Json::Value ToJson(const Value& value) {
+    return std::visit([](const auto& held) { return Json::Value(held); }, value);
+}
+
+Value FromJson(const Json::Value& json, const Json::Place& place) {
+    if (json.is_string()) return Json::FromValue<std::string>(json, place);
+    if (json.is_number_float()) return Json::FromValue<float>(json, place);
+    return Json::FromValue<int>(json, place);
+}
+
+Values Parse(std::string_view text, const std::string& source) {
+    const Json::Place file{source};
+    const Json::Value json = Json::Parse(text, source);
+    file.Expect(json.is_object(), "an object");
+    Values values;
+    for (const auto& member : json.items()) values[member.key()] = FromJson(member.value(), {member.key(), &file});
+    return values;
+}
+
+void MoveAside(const std::filesystem::path& file, std::string_view fault) {
+    std::error_code failure;
+    std::filesystem::path aside = file.string() + ".unreadable";
+    for (int number = 2; std::filesystem::exists(aside, failure); ++number) {
+        aside = fmt::format("{}.unreadable{}", file.string(), number);
+    }
+    std::filesystem::rename(file, aside, failure);
+    Log::Notice(fmt::format("{}; starting afresh{}", fault, failure ? "" : ", the file is kept as " + aside.string()));
+}
+
+void HandToWriter() {
+    store->secondsToSave.reset();
+    Json::Value json = Json::Value::object();
+    // The keys are unique already, which spares the search that inserting by key would make.
+    auto& members = json.get_ref<Json::Value::object_t&>();
+    for (const auto& [key, value] : store->values) members.emplace_back(key, ToJson(value));
+    if (store->writer) store->writer->Write(Json::Print(json) + "\n");
+}
+
+} // namespace
+
+int GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
+float GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }
+std::string GetString(std::string_view key, std::string_view fallback) { return Get(key, std::string(fallback)); }
+void SetInt(std::string_view key, int value) { Set(key, value, PROMPT_SAVE_SECONDS); }
+void SetFloat(std::string_view key, float value) { Set(key, std::isfinite(value) ? value : 0, LAZY_SAVE_SECONDS); }
+void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value), PROMPT_SAVE_SECONDS); }
+bool HasKey(std::string_view key) { return store->values.contains(key); }
+
+void DeleteKey(std::string_view key) {
+    if (store->values.erase(std::string(key)) > 0) SaveWithin(PROMPT_SAVE_SECONDS);
+}
+
+void DeleteAll() {
+    store->values.clear();
+    SaveWithin(PROMPT_SAVE_SECONDS);
+}
+
+std::optional<std::string> GetAsJson(std::string_view key) {
+    const auto found = store->values.find(key);
+    if (found == store->values.end()) return {};
+    return Json::Print(ToJson(found->second));
+}
+
+void Save() {
+    if (store->secondsToSave) SaveWithin(0);
+}
+
+void Open(const std::filesystem::path& file) {
+    *store = {};
+    try {
+        if (const auto text = Files::Read(file)) store->values = Parse(*text, file.string());
+    } catch (const std::exception& error) {
+        MoveAside(file, error.what());
+    }
+    store->writer = std::make_unique<BackgroundWriter>(file);
+}
+
+void SaveIfDue(float frameSeconds) {
+    std::optional<float>& secondsLeft = store->secondsToSave;
+    if (!secondsLeft) return;
+    *secondsLeft -= frameSeconds;
+    if (*secondsLeft <= 0) HandToWriter();
+}
+
+void Flush() {
+    if (!store->writer) return;
+    store->writer->WaitUntilWritten();
+    if (store->secondsToSave || store->writer->HasFailed()) HandToWriter();
+    store->writer->WaitUntilWritten();
+}
+
+} // namespace Prefs

@@ -11,7 +11,7 @@ namespace Cordale::Core {
 /// Keeps switched-off instances of one template to hand out and take back, so that play makes no objects.
 class ObjectPool : public Component {
 public:
-    /// Late, because filling asks the game manager how far the player has come.
+    /// Late, so that every manager is set up before instances are made.
     static constexpr int ScriptOrder = 1000;
 
     explicit ObjectPool(Template instanceTemplate = {}, int prefill = 0, int firstLevel = 0)

@@ -1,0 +1,34 @@
+#include "foundation/PersistentDataStorage.h"
+
+#include "platform/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/json/JsonMapper.h"
+
+JSON_RECORD(PersistentDataStorage::Records);
+
+PersistentDataStorage::PersistentDataStorage(std::string fileName) : path(std::move(fileName)) { Reload(); }
+
+std::filesystem::path PersistentDataStorage::File() const { return App::DataFolder().string() + path; }
+
+void PersistentDataStorage::Reload() {
+    try {
+        data = LoadJsonFile<Records>(File()).value_or(Records());
+    } catch (const std::exception& error) {
+        Log::Info(std::string("Exception ") + error.what());
+    }
+}
+
+void PersistentDataStorage::Save() const { SaveJsonFile(File(), data); }
+
+std::shared_ptr<AbstractPersistentData> PersistentDataStorage::Get(const std::string& key) const {
+    const auto found = data.find(key);
+    return found == data.end() ? nullptr : found->second;
+}
+
+void PersistentDataStorage::Set(const std::string& key, std::shared_ptr<AbstractPersistentData> record) {
+    if (record) {
+        data[key] = std::move(record);
+    } else {
+        data.erase(key);
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/json/Json.h"
+#include "platform/storage/Files.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+/// Base of the records kept in the JSON stores.
+struct AbstractPersistentData {
+    virtual ~AbstractPersistentData() = default;
+};
+
+/// Records by key, kept in one JSON file in the data folder.
+class PersistentDataStorage {
+public:
+    using Records = std::map<std::string, std::shared_ptr<AbstractPersistentData>>;
+
+    /// `fileName` is appended to the data folder as it stands, so it starts with "/".
+    explicit PersistentDataStorage(std::string fileName);
+
+    /// A file that cannot be read is logged and leaves the records as they were.
+    void Reload();
+    /// Throws when the file cannot be written.
+    void Save() const;
+
+    const Records& Data() const { return data; }
+    /// Null for an unknown key.
+    std::shared_ptr<AbstractPersistentData> Get(const std::string& key) const;
+    /// Null removes the key.
+    void Set(const std::string& key, std::shared_ptr<AbstractPersistentData> record);
+    /// A record has no key of its own, so there is nothing to store it under.
+    static void Store(const AbstractPersistentData& /*record*/) {}
+
+    /// None when there is no such file.
+    template <class T> static std::optional<T> LoadJsonFile(const std::filesystem::path& file) {
+        const auto text = Files::Read(file);
+        return text ? std::optional(Json::Read<T>(*text, file.string())) : std::nullopt;
+    }
+    template <class T> static void SaveJsonFile(const std::filesystem::path& file, const T& record) {
+        Files::Write(file, Json::Write(record) + "\n");
+    }
+
+private:
+    std::filesystem::path File() const;
+
+    std::string path;
+    Records data;
+};

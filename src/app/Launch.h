@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Engine.h"
+#include "platform/services/LocalServices.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+/// What the command line can choose, for the game and for playtest alike.
+struct LaunchOptions {
+    std::filesystem::path dataFolder;
+    /// Searched before the shipped resources; may be empty.
+    std::filesystem::path extraResources;
+    uint64_t seed = 1;
+    Vec2i windowSize{540, 960};
+    /// Entered as soon as the managers are up; empty for the usual way through the home scene.
+    std::string scene;
+    bool fromNotification = false;
+};
+
+/// What the program that starts the game lends it. Any of them may be left out.
+struct Devices {
+    /// The system's clock when none is given.
+    std::function<LocalTime()> clock;
+    std::shared_ptr<AudioOutput> audio;
+    /// Only its back ends for the network and for links are read.
+    LocalServicesSetup services;
+};
+
+/// Adds the flags of `options`, whose values so far are the defaults, to those `app` has, and reads the command line.
+/// Returns an exit status when the program should end here: after --help, or a wrong flag.
+std::optional<int> ReadCommandLine(CLI::App& app, LaunchOptions& options, int argc, char** argv);
+
+/// Makes the engine and asks for the first scene, which is built in the first frame.
+std::unique_ptr<Engine> LaunchGame(const LaunchOptions& options, Devices devices);

@@ -1,0 +1,34 @@
+#pragma once
+
+// The records that the remote configuration can replace. A member that a remote text leaves out has the value here.
+
+/// The key "Ads": the chance of an interstitial at each place, out of 100, and their pacing.
+struct AdsData {
+    float percentAdsClosePopupWin = 100;
+    float percentAdsClosePopupFailed = 100;
+    float percentAdsPressPopupPlay = 30;
+    float percentAdsPressPopupQuit = 100;
+    float percentAdsPressMapShopClose = 30;
+    float percentAdsPressMapSpinClose = 30;
+    float percentAdsPressReplayGameButton = 50;
+    /// Seconds of the cool-down.
+    float SecondTimeForResetShowIntersitial = 60;
+    /// Quest claims that pass without an interstitial.
+    float CollectQuestShowAdsNumber = 5;
+};
+
+/// The key "Booster": prices in coins.
+struct BoosterData {
+    int ExtraMovePrice = 150;
+    int ShovelPrice = 100;
+    int BulldozerPrice = 300;
+    int MiniTwisterPrice = 700;
+};
+
+/// The key "Spiner".
+struct SpinerData {
+    /// Coins won on a gold slot.
+    int CoinPack = 200;
+    /// From one free spin to the next.
+    int CountDownSpinMinutes = 30;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "foundation/Forward.h"
+#include "platform/objects/Object.h"
+
+#include <string>
+
+/// The little crab that makes the duel opponent's swap. It switches itself off, so its routines are started elsewhere.
+class MicroCua : public Component {
+public:
+    static inline Ref<MicroCua> Instance;
+
+    std::string AppearAnimation, CutAnimation;
+
+    void SetSkin(const std::string& skin);
+    /// Scuttles onto a cell and pinches it.
+    Routine IeAppear(Vec2 position);
+    /// Goes wherever the piece goes until it hides. It does not become the piece's child, as the piece is pooled.
+    void Ride(Ref<Object> piece) { ridden = piece; }
+    Routine IeHide();
+    void Hide();
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    Ref<Object> ridden;
+};

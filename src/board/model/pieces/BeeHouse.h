@@ -1,10 +1,9 @@
 #pragma once
 
 #include "board/model/pieces/SpecialBlock.h"
+#include "foundation/Lease.h"
 #include "platform/core/PerGame.h"
 #include "platform/draw/Sprite.h"
-
-class Lease;
 
 namespace Cordale::Game::Common {
 
@@ -14,6 +13,9 @@ public:
     void Spawn();
     void Dead();
     void Delince() override;
+
+private:
+    void Play(std::string_view trigger);
 };
 
 /// A block that answers each hit with three bees, each of which clears a piece. The board stands still while it
@@ -35,21 +37,27 @@ public:
     void TakeDamage();
 
 private:
+    struct Target {
+        Lease piece;
+        Vec2 place;
+    };
+
     void OnDeactivate() override;
 
     bool IsDead() const { return health <= 0; }
     void SetActiving(bool value);
     Routine IEFireBee();
-    std::vector<Ref<Tile>> ChooseTargets() const;
+    std::vector<Target> ChooseTargets() const;
     std::vector<Ref<Tile>> GetSpecialTiles() const;
     std::vector<Ref<Tile>> GetNormalTiles() const;
-    void SendBee(Lease target, Vec2 destination);
-    void Sting(Lease target);
+    void SendBee(const Target& target);
+    void Sting(const Target& target);
     Routine Collapse();
     Routine Calm();
 
     int health = 0;
-    int beesInFlight = 0;
+    /// A bee goes back to its pool when it lands.
+    std::vector<Lease> bees;
     bool activing = false;
 };
 

@@ -40,6 +40,9 @@ public:
     void ResetForExplodeIce();
 
 protected:
+    /// The drawing order of the shimmer on a special candy.
+    static constexpr int SHIMMER_ORDER = 1000;
+
     void OnActivate() override;
 
 private:

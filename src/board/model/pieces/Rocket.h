@@ -57,7 +57,7 @@ private:
     void OnCreate() override;
     void OnDeactivate() override;
 
-    void Launch();
+    void Ignite();
     void Fire();
     void ShootAt(Ref<Tile> target);
     void LeaveBoard();

@@ -69,6 +69,9 @@ public:
     static bool isTileFalling(Ref<Object> piece);
 
 protected:
+    /// The drawing order of a creature on its way out, over its neighbours.
+    static constexpr int LEAVING_ORDER = 10;
+
     void OnActivate() override;
     void OnDeactivate() override;
 

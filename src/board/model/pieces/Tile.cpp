@@ -1,0 +1,82 @@
+#include "board/model/pieces/Tile.h"
+
+#include "foundation/TaskUtil.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/Rig.h"
+#include "platform/draw/Renderers.h"
+#include "platform/physics/Physics.h"
+#include "platform/tween/Tween.h"
+
+namespace Cordale::Game::Common {
+namespace {
+
+/// A new piece is out of the pointer's reach for this long.
+constexpr float UNTOUCHABLE_TIME = 0.4f;
+constexpr float WAVE_HALF_TIME = 0.2f;
+
+void SetAnimating(Ref<Object> piece, bool animating) {
+    if (const Ref<Animator> animator = piece->Get<Animator>()) animator->SetEnabled(animating);
+}
+
+} // namespace
+
+void Tile::SetFallingState(Ref<Object> piece, bool falling) {
+    if (const Ref<Tile> tile = piece ? piece->Get<Tile>() : nullptr) tile->isFalling = falling;
+}
+
+bool Tile::isTileFalling(Ref<Object> piece) {
+    const Ref<Tile> tile = piece ? piece->Get<Tile>() : nullptr;
+    return tile && tile->isFalling;
+}
+
+void Tile::PlayWave(Vec2 push, float delay) {
+    StopWave();
+    SetAnimating(object, false);
+    waving = true;
+    Tweens::Value(this, 0, 1, WAVE_HALF_TIME, [this, push](float share) { object->pose.offset = push * share; })
+        .SetEase(Ease::InOutSine)
+        .SetDelay(delay)
+        .SetLoops(2, LoopType::Yoyo)
+        .OnComplete(this, [this] { StopWave(); });
+}
+
+void Tile::StopWave() {
+    Tweens::KillAll(this);
+    waving = false;
+    object->pose.offset = Vec2(0);
+    SetAnimating(object, true);
+}
+
+void Tile::OnActivate() {
+    firstFalling = isFalling = justMoved = isScored = rocketed = Killed = false;
+    RestoreLook();
+    Tweens::KillAll(object);
+    object->SetRotation(0);
+    StopAllRoutines();
+    StopWave();
+    if (const Ref<BoxCollider> box = Get<BoxCollider>()) {
+        box->SetEnabled(false);
+        TaskUtil::Schedule(this, [box] { box->SetEnabled(true); }, UNTOUCHABLE_TIME);
+    }
+}
+
+void Tile::OnDeactivate() {
+    if (const Ref<SpriteRenderer> renderer = Get<SpriteRenderer>()) renderer->SetAlpha(1);
+    object->SetScale(1);
+    object->SetRotation(0);
+}
+
+void Tile::RestoreLook() {
+    if (authoredSorting.empty()) {
+        for (const Ref<Drawable> part : object->AllInChildren<Drawable>(Search::All)) {
+            authoredSorting.emplace_back(part, part->Get<Rig>() == part ? Sorting("Gem", 1) : part->sorting);
+        }
+    }
+    for (const auto& [part, sorting] : authoredSorting) {
+        part->sorting = sorting;
+        part->masking = Masking::VisibleOutside;
+        part->SetAlpha(1);
+    }
+}
+
+} // namespace Cordale::Game::Common

@@ -16,8 +16,8 @@ private:
     float lifetime;
 };
 
-/// Ends the flight of a pooled effect when it goes back, so that nothing of it reaches its next use.
-class PooledFlyer : public Component {
+/// Ends the tweens of a pooled effect when it goes back, so that nothing of one use reaches the next.
+class PooledEffect : public Component {
     void OnDeactivate() override {
         Tweens::KillAll(object);
         object->SetScale(1);

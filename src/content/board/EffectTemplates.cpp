@@ -9,10 +9,14 @@
 #include "platform/draw/Renderers.h"
 #include "platform/draw/Text.h"
 #include "platform/physics/Physics.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "scenes/effects/CandyFx.h"
 #include "scenes/effects/EffectLife.h"
 #include "scenes/effects/FadeText.h"
 #include "scenes/effects/StripFxMove.h"
+#include "scenes/hud/ComplimentText.h"
+#include "scenes/hud/SpecialBackgroundHightLight.h"
 
 namespace EffectTemplates {
 namespace {
@@ -174,6 +178,25 @@ void BuildFloatingScore(Ref<Object> root) {
     score->colors = {WHITE, Color::Hex(0xfff7a8), Color::Hex(0xffc2dc), Color::Hex(0xd2fbe9)};
     root->Add<Animator>("Animators/FloatingScore");
     root->Add<AutoKillPooled>(BURST_TIME);
+}
+
+void BuildCompliment(Ref<Object> root) {
+    constexpr float LIFETIME = 1.3f;
+    root->Add<Canvas>(Sorting("GemFx", 20));
+    const Ref<Object> word = root->AddChild("Word");
+    word->Add<Animator>("Animators/Compliment");
+    const Ref<ComplimentText> compliment = root->Add<ComplimentText>();
+    compliment->complimentImage = word->Add<Image>();
+    compliment->goodSprite = Sprite("hud/Good");
+    compliment->coolSprite = Sprite("hud/Cool");
+    compliment->perfectSprite = Sprite("hud/Perfect");
+    compliment->awesomeSprite = Sprite("hud/Awesome");
+    root->Add<AutoKillPooled>(LIFETIME);
+}
+
+void BuildCellHighlight(Ref<Object> root) {
+    root->Add<SpecialBackgroundHightLight>()->sRender =
+        root->Add<SpriteRenderer>(Sprite("board/Highlight"), Sorting("BelowGem", 2));
 }
 
 void BuildBolt(Ref<Object> root) {

@@ -19,6 +19,8 @@ void BuildBreak(Ref<Object> root, const char* debris, Color dust);
 void BuildSparkle(Ref<Object> root);
 void BuildPoof(Ref<Object> root);
 void BuildFloatingScore(Ref<Object> root);
+void BuildCompliment(Ref<Object> root);
+void BuildCellHighlight(Ref<Object> root);
 
 void BuildBolt(Ref<Object> root);
 void BuildBoltMark(Ref<Object> root);

@@ -7,6 +7,7 @@
 #include "content/board/EffectTemplates.h"
 #include "content/board/PieceTemplates.h"
 #include "content/board/Sparks.h"
+#include "content/modes/Modes.h"
 #include "platform/draw/Renderers.h"
 #include "scenes/effects/EffectLife.h"
 #include "scenes/flights/SpecialMovementCollect.h"
@@ -53,6 +54,9 @@ void AddPiecePools(TilePool& tiles) {
     tiles.unbreakablePool = AddPool(factory, "Unbreakable", BuildUnbreakable);
     tiles.rocketPool = AddPool(factory, "Rocket", BuildRocket);
     tiles.beeHousePool = AddPool(factory, "BeeHouse", BuildBeeHouse);
+    tiles.snailPool = AddPool(factory, "Snail", BuildSnail);
+    tiles.frogPool = AddPool(factory, "Frog", BuildFrog);
+    tiles.frogRewardPool = AddPool(factory, "FrogReward", BuildFrogReward);
 }
 
 void AddDressingPools(TilePool& tiles) {
@@ -117,15 +121,25 @@ void AddSigns(FxPool& fx) {
     fx.fadeTextPool = AddEffect(fx, "FloatingScore", BuildFloatingScore, 10);
     fx.gemImpactPool = AddEffect(fx, "BoltMark", BuildBoltMark);
     fx.bringDownArrowPool = AddEffect(fx, "BringDownExit", BuildBringDownExit);
+    fx.complimentTextPool = AddEffect(fx, "Compliment", BuildCompliment);
+    fx.specialBGHightlightingPool = AddEffect(fx, "CellHighlight", BuildCellHighlight);
+    fx.glowToolBossPool = AddEffect(fx, "BossGlow", BuildSparkle);
+    fx.damageBossTextPool = AddEffect(fx, "DamageText", BuildDamageBossText);
 }
 
 CandyData::CandyColorData CandyLook(CandyColor color, Color burst) {
     const std::string sprite = "pieces/" + NameOf(color);
     std::string skin = NameOf(color);
     skin.front() = static_cast<char>(std::tolower(skin.front()));
-    return {.color = color, .startColor = burst, .endColor = WHITE, .graphic = Sprite(sprite),
-            .hvGraphic = Sprite(sprite + "StripedH"), .verticalGraphic = Sprite(sprite + "StripedV"),
-            .wrappedGraphic = Sprite(sprite + "Wrapped"), .powerFrogDot = Sprite(sprite), .fxName = skin,
+    return {.color = color,
+            .startColor = burst,
+            .endColor = WHITE,
+            .graphic = Sprite(sprite),
+            .hvGraphic = Sprite(sprite + "StripedH"),
+            .verticalGraphic = Sprite(sprite + "StripedV"),
+            .wrappedGraphic = Sprite(sprite + "Wrapped"),
+            .powerFrogDot = Sprite("hud/FrogDot" + NameOf(color)),
+            .fxName = skin,
             .wrappedFxName = skin};
 }
 

@@ -112,8 +112,13 @@ void BuildCounterBomb(Ref<Object> root, CandyColor color) {
 
     const Ref<Object> fuse = root->AddChild("sparkFX");
     fuse->SetLocalPosition(Pixels(45, 43));
-    const ParticleStyle sparks{.sprites = {Sprite("fx/FuseSpark")}, .perSecond = 16, .loop = true,
-                               .lifetime = {0.15f, 0.3f}, .speed = {0, 60}, .size = {28, 48}, .endScale = 0.4f,
+    const ParticleStyle sparks{.sprites = {Sprite("fx/FuseSpark")},
+                               .perSecond = 16,
+                               .loop = true,
+                               .lifetime = {0.15f, 0.3f},
+                               .speed = {0, 60},
+                               .size = {28, 48},
+                               .endScale = 0.4f,
                                .rotation = {0, 90}};
     fuse->Add<ParticleEmitter>(sparks, Sorting("Gem", 3));
 }

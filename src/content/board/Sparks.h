@@ -2,7 +2,6 @@
 
 #include "platform/draw/Particles.h"
 
-
 /// The particle looks that the board's effects are put together from. Sizes and speeds are in reference pixels.
 namespace Sparks {
 

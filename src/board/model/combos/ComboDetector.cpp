@@ -43,7 +43,7 @@ std::unique_ptr<Combo> ComboDetector::GetCombo(Ref<Tile> tileA, Ref<Tile> tileB,
                                                bool& twoSpecial) {
     Found found = Classify(tileA, tileB);
     if (!found.combo) return nullptr;
-    if (IsPair<ColorBomb, Candy>(tileA, tileB)) QuestSystem::TriggerEvent(QuestEvent::CollectColorBoom, 1);
+    if (IsPair<ColorBomb, Candy>(tileA, tileB)) QuestSystem::Instance().TriggerEvent(QuestEvent::CollectColorBoom, 1);
     comboType = found.kind.value_or(comboType);
     twoSpecial = found.kind.has_value();
     found.combo->tileA = tileA;

@@ -17,7 +17,7 @@
 namespace Cordale::Game::Common {
 namespace {
 
-CandyColor Shown(CandyColor color) { return PuzzleMatchManager::Instance->Get<RandomManager>()->SwitchCandyColor(color); }
+CandyColor Shown(CandyColor color) { return PuzzleMatchManager::Instance->randomManager->SwitchCandyColor(color); }
 
 void RequireFamily(bool belongs, const std::string& family) {
     if (!belongs) throw std::runtime_error("INPUT WRONG: Not " + family + " element type");

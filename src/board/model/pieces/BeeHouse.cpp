@@ -125,7 +125,7 @@ void BeeHouse::Sting(const Target& target) {
 }
 
 Routine BeeHouse::Collapse() {
-    QuestSystem::TriggerEvent(QuestEvent::CollectBeehive, 1);
+    QuestSystem::Instance().TriggerEvent(QuestEvent::CollectBeehive, 1);
     board->UpdateScoreAt(board->scoreConfig.BEE_HOUSE_COLLECTED, Position());
     Get<BeeHouseAnimation>()->Dead();
     co_await Seconds(DEATH_TIME);

@@ -15,7 +15,7 @@ constexpr const char* ICE_WINDOW = "ResetCanExplodeIce";
 } // namespace
 
 std::vector<Ref<Object>> Candy::Explode() {
-    QuestSystem::TriggerGemColor(color);
+    QuestSystem::Instance().TriggerGemColor(color);
     return {object};
 }
 

@@ -153,7 +153,7 @@ void Rocket::ShootAt(Ref<Tile> target) {
 
 void Rocket::LeaveBoard() {
     if (!board->IsOnGrid(object)) throw std::runtime_error("Rock ket not fined in tiles board");
-    QuestSystem::TriggerEvent(QuestEvent::CollectRocket, 1);
+    QuestSystem::Instance().TriggerEvent(QuestEvent::CollectRocket, 1);
     board->UpdateScoreAt(board->scoreConfig.ROCKET_COLLECTED, Position());
     board->fxPool->SpawnFxCreateSpecialCandy(Position());
     board->RemoveTile(object);

@@ -22,7 +22,7 @@ void StripedCandy::ShowExplosionFx(Ref<FxPool> /*pool*/) {
     Get<BoxCollider>()->SetEnabled(false);
     StripFxMove::Launch(board, direction, {x, y}, Damage);
     SoundPlayer::Instance->PlayOneShot(SoundName::ActiveStriped);
-    QuestSystem::TriggerEvent(QuestEvent::CollectStripedCandy, 1);
+    QuestSystem::Instance().TriggerEvent(QuestEvent::CollectStripedCandy, 1);
 }
 
 void StripedCandy::UpdateGameState(GameState& state) {

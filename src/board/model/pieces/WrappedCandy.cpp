@@ -35,7 +35,7 @@ void WrappedCandy::ShowExplosionFx(Ref<FxPool> pool) {
     FxPool::Show(pool->wrappedCandyExplosion, Position());
     board->ApplyWrappedBoomEffect(Position());
     SoundPlayer::Instance->PlayOneShot(SoundName::ActiveWrapped);
-    QuestSystem::TriggerEvent(QuestEvent::CollectWrapCandy, 1);
+    QuestSystem::Instance().TriggerEvent(QuestEvent::CollectWrapCandy, 1);
 }
 
 void WrappedCandy::UpdateGameState(GameState& state) {

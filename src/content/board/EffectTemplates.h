@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/model/pieces/StripeDirection.h"
-#include "platform/objects/Template.h"
+#include "platform/core/Math.h"
 
 /// The board's effects. Those that play once end by themselves; the flying ones are given back by whoever took them.
 namespace EffectTemplates {

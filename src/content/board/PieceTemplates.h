@@ -1,7 +1,6 @@
 #pragma once
 
 #include "board/model/level/Enums.h"
-#include "platform/objects/Template.h"
 
 /// The pieces, and what the board is dressed with.
 namespace PieceTemplates {

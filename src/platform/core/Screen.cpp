@@ -16,9 +16,10 @@ struct Display {
     Vec2i window{540, 960};
     Vec2i picture{540, 960};
     int frameRate = 0;
-    std::function<void(const std::filesystem::path&)> capturer;
 };
 PerGame<Display> display;
+/// Belongs to the program, not to one game.
+std::function<void(const std::filesystem::path&)> installedCapturer;
 
 float UnitsPerPixel() { return View().Size().y / static_cast<float>(Size().y); }
 
@@ -47,12 +48,12 @@ void RequestFrameRate(int framesPerSecond) { display->frameRate = std::max(frame
 int RequestedFrameRate() { return display->frameRate; }
 
 void Capture(const std::filesystem::path& file) {
-    if (!display->capturer) throw std::runtime_error("this build cannot draw");
-    display->capturer(file);
+    if (!installedCapturer) throw std::runtime_error("this build cannot draw");
+    installedCapturer(file);
 }
 
 void SetCapturer(std::function<void(const std::filesystem::path&)> capturer) {
-    display->capturer = std::move(capturer);
+    installedCapturer = std::move(capturer);
 }
 
 } // namespace Screen

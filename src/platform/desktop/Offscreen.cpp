@@ -1,10 +1,11 @@
 #include "platform/desktop/Offscreen.h"
 
+#include "platform/core/PerGame.h"
 #include "platform/core/Screen.h"
 #include "platform/desktop/Pictures.h"
 #include "platform/desktop/Renderer.h"
 
-#include <optional>
+#include <memory>
 
 namespace {
 
@@ -15,14 +16,18 @@ struct Offscreen {
     Renderer renderer{window.get(), false};
 };
 
+PerGame<std::unique_ptr<Offscreen>> offscreen;
+
+void Capture(const std::filesystem::path& file) {
+    // Nobody reads SDL's events here, so it must not turn signals into them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (!*offscreen) offscreen = std::make_unique<Offscreen>();
+    (*offscreen)->renderer.Capture(file);
+}
+
 } // namespace
 
 void InstallOffscreenCapture() {
     Pictures::InstallCodec();
-    Screen::SetCapturer([offscreen = std::make_shared<std::optional<Offscreen>>()](const std::filesystem::path& file) {
-        // Nobody reads SDL's events here, so it must not turn signals into them.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        Offscreen& started = offscreen->has_value() ? **offscreen : offscreen->emplace();
-        started.renderer.Capture(file);
-    });
+    Screen::SetCapturer(Capture);
 }

@@ -1,5 +1,5 @@
 #pragma once
 
-/// Lets `Screen::Capture` and `Sprite::Decode` work without a display. Call it once for each game, before or after its
-/// engine is made; nothing is started until the first capture.
+/// Lets `Screen::Capture` and `Sprite::Decode` work without a display, in every game of the process. Nothing is started
+/// until a game's first capture.
 void InstallOffscreenCapture();

@@ -1,0 +1,44 @@
+#include "scenes/controls/AnimatedButton.h"
+
+#include "foundation/TaskUtil.h"
+#include "foundation/sound/SoundPlayer.h"
+#include "platform/animation/Animator.h"
+
+namespace {
+constexpr float CLICK_DELAY = 0.1f;
+constexpr float BLOCK_SECONDS = 0.5f;
+} // namespace
+
+void AnimatedButton::OnFirstRun() { animator = Get<Animator>(); }
+
+void AnimatedButton::OnActivate() { Animate("Pressed"); }
+
+void AnimatedButton::OnDeactivate() {
+    // The routine that would lift the block ends here.
+    if (!object->IsActiveInHierarchy()) CancleBlockInput();
+}
+
+void AnimatedButton::OnPress() {
+    if (interactable && !blockInput) Animate("Down");
+}
+
+void AnimatedButton::OnRelease() {
+    if (animator && animator->CurrentState() == "Down") Animate("Up");
+}
+
+void AnimatedButton::OnClick() {
+    if (!interactable || blockInput) return;
+    blockInput = true;
+    Animate("Pressed");
+    if (!sound.empty() && SoundPlayer::Instance) SoundPlayer::Instance->PlayOneShot(sound);
+
+    const auto click = [this] { onClick.Raise(); };
+    const auto unblock = [this] { CancleBlockInput(); };
+    TaskUtil::Schedule(this, click, CLICK_DELAY);
+    unblocking.Stop();
+    unblocking = TaskUtil::Schedule(this, unblock, BLOCK_SECONDS);
+}
+
+void AnimatedButton::Animate(std::string_view trigger) const {
+    if (animator) animator->SetTrigger(trigger);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "scenes/Popup.h"
+
+#include <string>
+
+/// The cheer at the end of a won level. It tells when the win popup is due, and closes itself.
+class LevelCompletePopup : public Popup {
+public:
+    Ref<Rig> skeAni;
+    /// The event of the animation that raises `OnComplete`.
+    std::string completeEvent;
+    Event<> OnComplete;
+
+private:
+    void OnFirstRun() override;
+};

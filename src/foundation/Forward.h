@@ -57,16 +57,21 @@ struct Level;
 struct LevelTile;
 } // namespace Cordale::Game::Common
 
-namespace Cordale::Game::Popups {}
+namespace Cordale::Game::Popups {
+class InGameSettingsPopup;
+} // namespace Cordale::Game::Popups
 
 namespace Cordale::Game::Scenes {
 class GameScene;
+class LevelScene;
 } // namespace Cordale::Game::Scenes
 
 namespace Cordale::Game::UI {
 class BoosterBar;
 class BuyBoosterButton;
 class GoalUiElement;
+class LevelAvatar;
+class LevelButton;
 } // namespace Cordale::Game::UI
 
 namespace Brannock {}

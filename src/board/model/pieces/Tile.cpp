@@ -14,10 +14,6 @@ namespace {
 constexpr float UNTOUCHABLE_TIME = 0.4f;
 constexpr float WAVE_HALF_TIME = 0.2f;
 
-void SetAnimating(Ref<Object> piece, bool animating) {
-    if (const Ref<Animator> animator = piece->Get<Animator>()) animator->SetEnabled(animating);
-}
-
 } // namespace
 
 void Tile::SetFallingState(Ref<Object> piece, bool falling) {
@@ -31,7 +27,6 @@ bool Tile::isTileFalling(Ref<Object> piece) {
 
 void Tile::PlayWave(Vec2 push, float delay) {
     StopWave();
-    SetAnimating(object, false);
     waving = true;
     Tweens::Value(this, 0, 1, WAVE_HALF_TIME, [this, push](float share) { object->pose.offset = push * share; })
         .SetEase(Ease::InOutSine)
@@ -44,7 +39,6 @@ void Tile::StopWave() {
     Tweens::KillAll(this);
     waving = false;
     object->pose.offset = Vec2(0);
-    SetAnimating(object, true);
 }
 
 void Tile::OnActivate() {
@@ -54,6 +48,7 @@ void Tile::OnActivate() {
     object->SetRotation(0);
     StopAllRoutines();
     StopWave();
+    if (const Ref<Animator> animator = Get<Animator>()) animator->SetEnabled(true);
     if (const Ref<BoxCollider> box = Get<BoxCollider>()) {
         box->SetEnabled(false);
         TaskUtil::Schedule(this, [box] { box->SetEnabled(true); }, UNTOUCHABLE_TIME);

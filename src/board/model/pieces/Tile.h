@@ -59,9 +59,8 @@ public:
     virtual void UpdateGameState(GameState& state) = 0;
 
     /// Sways the piece's picture out by `push` and back, after `delay` seconds; it is `waving` until then. The piece
-    /// itself stays where it is, so it may fall or fly meanwhile.
+    /// itself stays where it is, so it may fall or fly meanwhile, and any clip of its animator shows instead.
     void PlayWave(Vec2 push, float delay);
-    /// Ends a wave early, and so lets the animator answer triggers again.
     void StopWave();
 
     /// Both accept an empty object and one that is no piece.

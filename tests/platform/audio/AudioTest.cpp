@@ -80,7 +80,8 @@ bool IsHeard(std::string_view folder, bool loop, float seconds) {
     const auto settings = game.DataFolder() / "openal.conf";
     const auto recording = game.DataFolder() / "out.wav";
     Files::Write(settings, fmt::format("drivers=wave\nfrequency=44100\nchannels=mono\nsample-type=uint8\ndither=false\n"
-                                       "[wave]\nfile={}\n", recording.string()));
+                                       "[wave]\nfile={}\n",
+                                       recording.string()));
     setenv("ALSOFT_CONF", settings.c_str(), 1);
     unsetenv("ALSOFT_DRIVERS");
 

@@ -78,7 +78,8 @@ public:
         for (const float y : {6.f, 0.f, -6.f}) EXPECT_GT(display->LitPixels(onScreen({0, y})), 100) << y;
         EXPECT_EQ(display->LitPixels(onScreen({4, 0})), 0);
 
-        Xdotool(fmt::format("search --name {} windowmove 0 0 windowsize {} {}", "Trial", DISPLAY_SIZE.x, DISPLAY_SIZE.y));
+        Xdotool(
+            fmt::format("search --name {} windowmove 0 0 windowsize {} {}", "Trial", DISPLAY_SIZE.x, DISPLAY_SIZE.y));
         co_await Until([] { return Screen::WindowSize() == DISPLAY_SIZE; });
         Xdotool(fmt::format("mousemove {} {} click 1", onScreen(buttonPoint).x, onScreen(buttonPoint).y));
         co_await Until([this] { return clicks == 1; });

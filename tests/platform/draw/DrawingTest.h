@@ -47,7 +47,9 @@ protected:
         mesh->sorting = sorting;
         return mesh;
     }
-    static Ref<Object> AddCanvas(Sorting sorting = {}) { return Object::Create("Canvas")->Add<Canvas>(sorting)->object; }
+    static Ref<Object> AddCanvas(Sorting sorting = {}) {
+        return Object::Create("Canvas")->Add<Canvas>(sorting)->object;
+    }
     /// `size` is in world units.
     static Ref<Object> AddBox(Ref<Object> parent, Vec2 size) {
         const Ref<Object> box = parent->AddChild("Box");

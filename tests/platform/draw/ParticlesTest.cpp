@@ -39,7 +39,8 @@ TEST_F(Particles, AreTheSameWhetherOrNotEarlierFramesWereDrawnAndLeaveTheGamesRa
 }
 
 TEST_F(Particles, BurstWaitsFallsAndEnds) {
-    const auto emitter = AddEmitter({.burst = 3, .delay = 0.5f, .lifetime = {2, 2}, .gravity = Screen::PIXELS_PER_UNIT});
+    const auto emitter =
+        AddEmitter({.burst = 3, .delay = 0.5f, .lifetime = {2, 2}, .gravity = Screen::PIXELS_PER_UNIT});
     game.Wait(0.4f);
     EXPECT_TRUE(Shown().empty());
     game.Wait(1.1f);

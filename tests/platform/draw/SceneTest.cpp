@@ -9,9 +9,14 @@ using SceneDrawing = DrawingTest;
 TEST_F(SceneDrawing, SpritesStandUprightAndFollowFlipAndPose) {
     At({0, 0})->Add<SpriteRenderer>(Sprite("Alias"));
     At({2, 0})->Add<SpriteRenderer>(Sprite("Quarters"))->flipX = true;
-    At({4, 0})->Add<SpriteRenderer>(Sprite("Quarters"))->object->pose = {.offset = {0, 3}, .rotation = 90, .alpha = 0.5f};
-    ExpectPicture({{{-0.3, 0.3}, RED}, {{0.3, 0.3}, GREEN}, {{-0.3, -0.3}, BLUE}, {{0.6, 0}, NOTHING},
-                   {{2.3, 0.3}, RED}, {{3.7, 2.7}, 0x800000}});
+    At({4, 0})->Add<SpriteRenderer>(Sprite("Quarters"))->object->pose = {
+        .offset = {0, 3}, .rotation = 90, .alpha = 0.5f};
+    ExpectPicture({{{-0.3, 0.3}, RED},
+                   {{0.3, 0.3}, GREEN},
+                   {{-0.3, -0.3}, BLUE},
+                   {{0.6, 0}, NOTHING},
+                   {{2.3, 0.3}, RED},
+                   {{3.7, 2.7}, 0x800000}});
 }
 
 TEST_F(SceneDrawing, LayerThenOrderThenTreeDecidesWhatIsOnTop) {
@@ -51,8 +56,15 @@ TEST_F(SceneDrawing, OverlappingMasksShowEachPointOnce) {
     At({-0.6, 0})->Add<SpriteMask>(Vec2(1, 20));
     At({-0.1, 0})->Add<SpriteMask>(Vec2(1, 20));
     constexpr uint32_t GREY = 0x808080;
-    ExpectPicture({{{-0.8, 0}, GREY}, {{-0.3, 0}, GREY}, {{0.2, 0}, GREY}, {{0.7, 0}, NOTHING},
-                   {{-0.8, 3}, NOTHING}, {{0.2, 3}, NOTHING}, {{0.7, 3}, GREY}, {{0, -3}, RED}, {{0.7, -3}, RED}});
+    ExpectPicture({{{-0.8, 0}, GREY},
+                   {{-0.3, 0}, GREY},
+                   {{0.2, 0}, GREY},
+                   {{0.7, 0}, NOTHING},
+                   {{-0.8, 3}, NOTHING},
+                   {{0.2, 3}, NOTHING},
+                   {{0.7, 3}, GREY},
+                   {{0, -3}, RED},
+                   {{0.7, -3}, RED}});
 }
 
 TEST_F(SceneDrawing, ClipsCutAndGroupsFadeWithoutMovingTheTexture) {
@@ -74,9 +86,12 @@ TEST_F(SceneDrawing, ImagesSliceTileAndFill) {
     image->sprite = {};
     image->fillAmount = 0.625f;
     using enum Image::Fill;
-    for (const auto& [fill, shown, hidden] : std::vector<std::tuple<Image::Fill, Vec2, Vec2>>{
-             {FromLeft, {0.4, 0}, {0.6, 0}}, {FromRight, {-0.4, 0}, {-0.6, 0}}, {FromBottom, {0, 0.4}, {0, 0.6}},
-             {FromTop, {0, -0.4}, {0, -0.6}}, {Clockwise, {-0.8, -1}, {-1, -0.8}}}) {
+    for (const auto& [fill, shown, hidden] :
+         std::vector<std::tuple<Image::Fill, Vec2, Vec2>>{{FromLeft, {0.4, 0}, {0.6, 0}},
+                                                          {FromRight, {-0.4, 0}, {-0.6, 0}},
+                                                          {FromBottom, {0, 0.4}, {0, 0.6}},
+                                                          {FromTop, {0, -0.4}, {0, -0.6}},
+                                                          {Clockwise, {-0.8, -1}, {-1, -0.8}}}) {
         image->fill = fill;
         ExpectPicture({{shown, BRIGHT}, {hidden, NOTHING}});
     }
@@ -89,8 +104,12 @@ TEST_F(SceneDrawing, LineRepeatsItsSpriteRoundABend) {
     line->width = 1;
     line->sprite = Sprite("Quarters");
     line->repeatLength = 2;
-    ExpectPicture({{{0.5, 0.25}, RED}, {{1.5, 0.25}, GREEN}, {{2.5, -0.25}, BLUE}, {{4.3, -0.4}, BRIGHT},
-                   {{3.75, 2.5}, RED}, {{2, 0.6}, NOTHING}});
+    ExpectPicture({{{0.5, 0.25}, RED},
+                   {{1.5, 0.25}, GREEN},
+                   {{2.5, -0.25}, BLUE},
+                   {{4.3, -0.4}, BRIGHT},
+                   {{3.75, 2.5}, RED},
+                   {{2, 0.6}, NOTHING}});
 }
 
 TEST_F(SceneDrawing, RigShowsBonesOverlaysSkinsAndSwaps) {

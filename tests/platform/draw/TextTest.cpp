@@ -64,10 +64,14 @@ TEST_F(TextDrawing, LetterIsCentredWithItsOutlineAroundAndItsShadowBelow) {
     const TextStyle style{.size = 4 * UNIT, .outline = UNIT / 2, .outlineColor = Color::Hex(RED), .shadow = UNIT / 2};
     const float top = fonts.CapitalHeight(style.typeface) * 2;
     At({0, 0})->Add<Text>("I", style)->inCanvas = false;
-    for (const Vec2i window : {Vec2i(540, 960), Vec2i(1080, 1920)}) {
+    for (const Vec2i& window : {Vec2i(540, 960), Vec2i(1080, 1920)}) {
         Screen::SetWindowSize(window);
-        ExpectPicture({{{0, top - 0.05f}, BRIGHT}, {{0, top + 0.05f}, RED}, {{0, top + 0.45f}, RED},
-                       {{0, top + 0.55f}, NOTHING}, {{0, -top + 0.05f}, BRIGHT}, {{0, -top - 0.95f}, RED},
+        ExpectPicture({{{0, top - 0.05f}, BRIGHT},
+                       {{0, top + 0.05f}, RED},
+                       {{0, top + 0.45f}, RED},
+                       {{0, top + 0.55f}, NOTHING},
+                       {{0, -top + 0.05f}, BRIGHT},
+                       {{0, -top - 0.95f}, RED},
                        {{0, -top - 1.05f}, NOTHING}});
     }
 }

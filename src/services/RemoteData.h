@@ -1,6 +1,9 @@
 #pragma once
 
 // The records that the remote configuration can replace. A member that a remote text leaves out has the value here.
+// The key "Booster" holds the game configuration's `BoosterData`.
+
+#include "board/model/manager/GameConfiguration.h"
 
 /// The key "Ads": the chance of an interstitial at each place, out of 100, and their pacing.
 struct AdsData {
@@ -15,14 +18,6 @@ struct AdsData {
     float SecondTimeForResetShowIntersitial = 60;
     /// Quest claims that pass without an interstitial.
     float CollectQuestShowAdsNumber = 5;
-};
-
-/// The key "Booster": prices in coins.
-struct BoosterData {
-    int ExtraMovePrice = 150;
-    int ShovelPrice = 100;
-    int BulldozerPrice = 300;
-    int MiniTwisterPrice = 700;
 };
 
 /// The key "Spiner".

@@ -3,9 +3,7 @@
 #include "foundation/Forward.h"
 #include "platform/objects/Object.h"
 
-namespace Cordale::Game::Popups {
 class ShopPopup;
-} // namespace Cordale::Game::Popups
 
 /// The row of the coin shop that pays coins for a watched video.
 class IAPButton : public Component {

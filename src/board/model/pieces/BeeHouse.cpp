@@ -17,7 +17,7 @@
 namespace Cordale::Game::Common {
 namespace {
 
-constexpr int BEES_PER_HIT = 3;
+constexpr int FireNumber = 3;
 constexpr float BEE_VELOCITY = 5;
 constexpr float BEE_INTERVAL = 0.5f;
 constexpr float DEATH_TIME = 0.52f;
@@ -68,7 +68,10 @@ Routine BeeHouse::IEFireBee() {
         SendBee(target);
         co_await Seconds(BEE_INTERVAL);
     }
-    while (std::ranges::any_of(bees, [](const Lease& bee) { return static_cast<bool>(bee); })) co_await NextFrame();
+    while (LandedBees() < bees.size()) {
+        Log::Info(fmt::format("doneMoves: {}", LandedBees()));
+        co_await NextFrame();
+    }
 
     Log::Info(fmt::format("Move Physic: {}", board->PhysicMoveCount));
     while (board->PhysicMoveCount > 0) co_await NextFrame();
@@ -77,11 +80,11 @@ Routine BeeHouse::IEFireBee() {
 
 std::vector<BeeHouse::Target> BeeHouse::ChooseTargets() const {
     std::vector<Ref<Tile>> chosen = GetSpecialTiles();
-    const int missing = BEES_PER_HIT - static_cast<int>(chosen.size());
+    const int missing = FireNumber - static_cast<int>(chosen.size());
     if (missing > 0) {
         std::ranges::copy(ExtensionUtil::PickSomeRandoms(GetNormalTiles(), missing), std::back_inserter(chosen));
     } else {
-        chosen = ExtensionUtil::PickSomeRandoms(chosen, BEES_PER_HIT);
+        chosen = ExtensionUtil::PickSomeRandoms(chosen, FireNumber);
     }
     std::vector<Target> targets;
     for (const Ref<Tile> tile : chosen) {
@@ -114,6 +117,10 @@ void BeeHouse::SendBee(const Target& target) {
                                             FruitExtensionUtil::DePool(bee);
                                             Sting(target);
                                         }));
+}
+
+size_t BeeHouse::LandedBees() const {
+    return std::ranges::count_if(bees, [](const Lease& bee) { return !bee; });
 }
 
 void BeeHouse::Sting(const Target& target) {

@@ -51,6 +51,7 @@ private:
     std::vector<Ref<Tile>> GetSpecialTiles() const;
     std::vector<Ref<Tile>> GetNormalTiles() const;
     void SendBee(const Target& target);
+    size_t LandedBees() const;
     void Sting(const Target& target);
     Routine Collapse();
     Routine Calm();

@@ -14,7 +14,7 @@
 namespace Cordale::Game::Common {
 namespace {
 
-constexpr int SHOT_COUNT = 3;
+constexpr int FireNumber = 3;
 constexpr float SHOT_VELOCITY = 5;
 constexpr float HIT_GUARD_TIME = 0.05f;
 constexpr float RESUME_DELAY = 0.2f;
@@ -83,7 +83,7 @@ struct Rocket::Volley {
     }
 
     void CountShot() {
-        if (++rocketFireCompleteNumeber < SHOT_COUNT) return;
+        if (++rocketFireCompleteNumeber < FireNumber) return;
         Log::Info("EndRocketAction");
         if (!board->IsRocketActving()) board->ApplyGravity(RESUME_DELAY);
     }
@@ -120,13 +120,13 @@ void Rocket::Ignite() {
     activing = true;
     volley = std::make_shared<Volley>(Volley{board});
     rocketAnimation->skeletonAnimation->sorting.SetOrder(LEAVING_ORDER);
-    rocketAnimation->TakeDamageWithHelth1([this] { rocketAnimation->ActiveRocket(SHOT_COUNT); });
+    rocketAnimation->TakeDamageWithHelth1([this] { rocketAnimation->ActiveRocket(FireNumber); });
 }
 
 void Rocket::Fire() {
     const std::vector<Ref<Tile>> targets = PossibleTargets();
     if (!targets.empty()) ShootAt(ExtensionUtil::PickARandom(targets));
-    if (++activeIndex == SHOT_COUNT) LeaveBoard();
+    if (++activeIndex == FireNumber) LeaveBoard();
     // Only now: while the rocket is on the board it would refuse the settle that its last shot asks for.
     if (targets.empty()) volley->CountShot();
 }

@@ -29,7 +29,7 @@ struct Devices {
     /// The system's clock when none is given.
     std::function<LocalTime()> clock;
     std::shared_ptr<AudioOutput> audio;
-    /// Only its back ends for the network and for links are read.
+    /// Its folder, mailbox and notification flag are filled in from the options.
     LocalServicesSetup services;
 };
 
@@ -37,5 +37,5 @@ struct Devices {
 /// Returns an exit status when the program should end here: after --help, or a wrong flag.
 std::optional<int> ReadCommandLine(CLI::App& app, LaunchOptions& options, int argc, char** argv);
 
-/// Makes the engine and asks for the first scene, which is built in the first frame.
-std::unique_ptr<Engine> LaunchGame(const LaunchOptions& options, Devices devices);
+/// Makes the engine and builds the first scene, with the managers in it. `prepare` runs between the two.
+std::unique_ptr<Engine> LaunchGame(const LaunchOptions& options, Devices devices, const std::function<void()>& prepare = {});

@@ -133,7 +133,7 @@ void Playthrough::Start() {
     devices.services.onAnalyticsEvent = [this](const std::string& name) { events.push_back(name); };
     devices.services.openBrowser = [this](const std::string& address) { openedLinks.push_back(address); };
 #ifdef TOFFEE_DESKTOP
-    devices.services.http = MakeHttpBackEnd();
+    devices.services.http = MakeCurlHttp();
 #endif
     engine = LaunchGame(options.launch, std::move(devices), [this] {
 #ifdef TOFFEE_DESKTOP

@@ -9,6 +9,8 @@ namespace {
 
 // Lengths in this file are shares of the text's size, unless they are a box or a room.
 constexpr float LINE_SPACING = 1.25f;
+/// Outlined letters move apart by this share of the outline, or small ones would run together.
+constexpr float TRACKING_PER_OUTLINE = 0.4f;
 constexpr float UNLIMITED = std::numeric_limits<float>::infinity();
 constexpr int SEARCH_STEPS = 8;
 constexpr char32_t MALFORMED = U'?';
@@ -38,7 +40,7 @@ struct Line {
 /// A text measured once, to be broken into lines at any width.
 class MeasuredText {
 public:
-    MeasuredText(std::string_view text, Typeface typeface, Fonts& fonts) {
+    MeasuredText(std::string_view text, const TextStyle& style, Fonts& fonts) {
         while (!text.empty()) {
             const char32_t letter = TakeLetter(text);
             if (letter >= U' ' || letter == U'\n') letters += letter;
@@ -46,7 +48,9 @@ public:
         }
         for (size_t i = 0; i < letters.size(); ++i) {
             const char32_t next = letters[i + 1] > U' ' ? letters[i + 1] : 0;
-            pens.push_back(pens.back() + (letters[i] == U'\n' ? 0 : fonts.Advance(typeface, letters[i], next)));
+            const float tracking = letters[i + 1] >= U' ' ? TRACKING_PER_OUTLINE * style.outline / style.size : 0;
+            const float advance = letters[i] == U'\n' ? 0 : fonts.Advance(style.typeface, letters[i], next);
+            pens.push_back(pens.back() + advance + tracking);
         }
     }
 
@@ -120,7 +124,7 @@ float ShareAbove(VerticalAlign align) {
 } // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect& box, Fonts& fonts) {
-    const MeasuredText measured(text, style.typeface, fonts);
+    const MeasuredText measured(text, style, fonts);
     const Vec2 boxSize = box.Size();
     const Vec2 room{boxSize.x > 0 ? boxSize.x : UNLIMITED, boxSize.y > 0 ? boxSize.y : UNLIMITED};
     const float outline = style.outline / style.size;

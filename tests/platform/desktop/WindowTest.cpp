@@ -87,6 +87,9 @@ public:
         co_await Until([] { return Input::WheelDelta() == 1; });
         Xdotool("key Escape");
         co_await Until([] { return Input::KeyPressed("Escape"); });
+        // With no window manager, unmapping the window is what minimises it.
+        Xdotool("search --name Trial windowunmap sleep 0.3 windowmap &");
+        co_await Until([this] { return pauses.size() == 2; });
         raise(SIGTERM);
     }
     Routine GiveUpAfter(float seconds) {
@@ -96,13 +99,13 @@ public:
     }
 
     int clicks = 0;
-    bool toldOfPause = false;
+    std::vector<bool> pauses;
 
 private:
-    void OnAppPause(bool paused) override { toldOfPause = paused; }
+    void OnAppPause(bool paused) override { pauses.push_back(paused); }
 };
 
-TEST(Window, DrawsTakesInputWhenResizedAndPausesOnTermination) {
+TEST(Window, DrawsTakesInputWhenResizedAndPausesWhenMinimisedOrTerminated) {
     const VirtualDisplay display;
     Window window("Trial", {270, 480});
     TestEngine game;
@@ -119,7 +122,7 @@ TEST(Window, DrawsTakesInputWhenResizedAndPausesOnTermination) {
     user->Start(user->GiveUpAfter(30));
     window.Run(*game.operator->());
     EXPECT_EQ(user->clicks, 1);
-    EXPECT_TRUE(user->toldOfPause);
+    EXPECT_EQ(user->pauses, (std::vector{true, false, true}));
 }
 
 TEST(Window, NoDisplayIsAnError) {

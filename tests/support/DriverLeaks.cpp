@@ -1,0 +1,11 @@
+// Keeps the leak checker from blaming the game for what the system's graphics libraries never free.
+#if __has_feature(address_sanitizer)
+
+/// A driver's lasting allocations look lost once it is unloaded, so it stays.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+    return "leak:libdbus-1.so\n";
+}
+
+#endif

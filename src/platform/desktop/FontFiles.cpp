@@ -3,6 +3,8 @@
 #include "platform/desktop/Sdl.h"
 #include "platform/storage/Resources.h"
 
+#include <SDL_ttf.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -38,6 +40,10 @@ int Kerning(TTF_Font* font, char32_t letter, char32_t next) {
 
 } // namespace
 
+struct FontFiles::Opened {
+    std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font;
+};
+
 FontFiles::FontFiles() { Sdl::Check(TTF_Init() == 0, "start drawing text"); }
 
 FontFiles::~FontFiles() {
@@ -48,17 +54,17 @@ FontFiles::~FontFiles() {
 float FontFiles::Advance(Typeface typeface, char32_t letter, char32_t next) {
     const std::tuple key{typeface, letter, next};
     if (const auto known = advances.find(key); known != advances.end()) return known->second;
-    TTF_Font* font = Open(typeface, MEASURING_SIZE);
+    TTF_Font* font = Open(typeface, MEASURING_SIZE).font.get();
     const int pixels = Measure(font, letter).advance + Kerning(font, letter, next);
     return advances[key] = static_cast<float>(pixels) / MEASURING_SIZE;
 }
 
 float FontFiles::CapitalHeight(Typeface typeface) {
-    return static_cast<float>(Measure(Open(typeface, MEASURING_SIZE), U'H').top) / MEASURING_SIZE;
+    return static_cast<float>(Measure(Open(typeface, MEASURING_SIZE).font.get(), U'H').top) / MEASURING_SIZE;
 }
 
 Coverage FontFiles::Rasterize(Typeface typeface, char32_t letter, int pixelSize) {
-    TTF_Font* font = Open(typeface, pixelSize);
+    TTF_Font* font = Open(typeface, pixelSize).font.get();
     // A shaded glyph's palette runs from the background to the ink, so its pixels are its coverage.
     const Sdl::Owned<SDL_Surface> surface(TTF_RenderGlyph32_Shaded(font, letter, {255, 255, 255, 255}, {0, 0, 0, 255}));
     if (!surface) return {};
@@ -72,8 +78,8 @@ Coverage FontFiles::Rasterize(Typeface typeface, char32_t letter, int pixelSize)
     return shape;
 }
 
-TTF_Font* FontFiles::Open(Typeface typeface, int pixelSize) {
-    if (const auto found = opened.find({typeface, pixelSize}); found != opened.end()) return found->second.get();
+const FontFiles::Opened& FontFiles::Open(Typeface typeface, int pixelSize) {
+    if (const auto found = opened.find({typeface, pixelSize}); found != opened.end()) return *found->second;
 
     const char* name = typeface == Typeface::Black ? "Fonts/Black.otf" : "Fonts/Bold.otf";
     const auto file = Resources::FindFile(name);
@@ -82,6 +88,5 @@ TTF_Font* FontFiles::Open(Typeface typeface, int pixelSize) {
     Sdl::Check(font != nullptr, fmt::format("open {}", name));
     // Glyphs are scaled when they are drawn, so fitting them to this size's pixels would only distort them.
     TTF_SetFontHinting(font, TTF_HINTING_NONE);
-    opened.try_emplace({typeface, pixelSize}, font, TTF_CloseFont);
-    return font;
+    return *(opened[{typeface, pixelSize}] = std::make_unique<Opened>(Opened{{font, TTF_CloseFont}}));
 }

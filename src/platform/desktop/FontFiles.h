@@ -2,8 +2,6 @@
 
 #include "platform/draw/Fonts.h"
 
-#include <SDL_ttf.h>
-
 #include <map>
 #include <memory>
 #include <tuple>
@@ -21,8 +19,10 @@ public:
     Coverage Rasterize(Typeface typeface, char32_t letter, int pixelSize) override;
 
 private:
-    TTF_Font* Open(Typeface typeface, int pixelSize);
+    struct Opened;
 
-    std::map<std::pair<Typeface, int>, std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>> opened;
+    const Opened& Open(Typeface typeface, int pixelSize);
+
+    std::map<std::pair<Typeface, int>, std::unique_ptr<Opened>> opened;
     std::map<std::tuple<Typeface, char32_t, char32_t>, float> advances;
 };

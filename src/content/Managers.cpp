@@ -1,6 +1,7 @@
 #include "content/Managers.h"
 
 #include "content/board/Factories.h"
+#include "content/board/GameManager.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/SmallManagers.h"
 #include "foundation/sound/BackgroundMusic.h"
@@ -26,7 +27,8 @@ void AddSound(Ref<Object> scene) {
     const auto player = scene->AddChild("SoundPlayer")->Add<SoundPlayer>();
     player->audioSource = player->object->Add<AudioSource>();
     // The clips are baked at the loudness they are meant to have.
-    for (const AudioClip& clip : AudioClip::LoadAll("Sounds/Game")) player->soundData.sounds.push_back({clip.name, clip});
+    for (const AudioClip& clip : AudioClip::LoadAll("Sounds/Game"))
+        player->soundData.sounds.push_back({clip.name, clip});
 }
 
 template <class Manager> void AddPlainManager(Ref<Object> scene, const char* name) {
@@ -39,6 +41,7 @@ void AddManagers(Ref<Object> scene) {
     AddPlainManager<SceneCountManager>(scene, "SceneCountManager");
     AddPlainManager<TickController>(scene, "TickController");
     AddPlainManager<LevelDataController>(scene, "LevelDataController");
+    AddGameManager(scene);
     AddSound(scene);
     AddFactories(scene);
 }

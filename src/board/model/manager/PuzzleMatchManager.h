@@ -43,4 +43,7 @@ private:
     void WriteFirstRunValues() const;
 };
 
+/// The look that the current colour permutation gives a colour of the level.
+CandyColor ShownColor(CandyColor color);
+
 } // namespace Cordale::Game::Common

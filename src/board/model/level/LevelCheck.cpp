@@ -1,0 +1,287 @@
+#include "board/model/level/LevelCheck.h"
+
+#include "board/model/level/EnumDescriptions.h"
+#include "board/model/level/LevelExtension.h"
+#include "foundation/Utils.h"
+
+#include <boost/describe/enum_to_string.hpp>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace LevelCheck {
+namespace {
+
+struct Fault : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void Require(bool holds, std::string_view member, std::string_view fault) {
+    if (!holds) throw Fault(fmt::format("{}: {}", member, fault));
+}
+
+void RequireBetween(int value, int min, int max, std::string_view member) {
+    if (value < min || value > max) throw Fault(fmt::format("{}: {} is outside {} to {}", member, value, min, max));
+}
+
+/// A file may give an enumeration as any number.
+template <class Enum> void RequireMember(Enum value, std::string_view member) {
+    if (boost::describe::enum_to_string(value, nullptr)) return;
+    throw Fault(fmt::format("{}: {} stands for nothing", member, static_cast<int>(value)));
+}
+
+template <class Enum> bool IsPlainColor(Enum color) {
+    return static_cast<int>(color) >= 0 && static_cast<int>(color) < PLAYABLE_COLOR_COUNT;
+}
+
+template <class Enum> void RequirePlainColor(Enum color, std::string_view member) {
+    Require(IsPlainColor(color), member, "must be one of the six plain colours");
+}
+
+/// Hands each item of a list to `check`, with its name.
+template <class List, class Check> void CheckEach(const List& list, std::string_view member, Check check) {
+    for (size_t i = 0; i < list.size(); ++i) check(list[i], fmt::format("{}[{}]", member, i));
+}
+
+const LevelTile& CellAt(const Level& level, Vec2i cell) { return *level.tiles[LevelExtension::GetIndex(level, cell)]; }
+
+void RequireOnBoard(const Level& level, Vec2i cell, std::string_view member) {
+    Require(LevelExtension::IsValidatePosition(level, cell), member,
+            fmt::format("({}, {}) is off the board", cell.x, cell.y));
+}
+
+void RequireRealCell(const Level& level, Vec2i cell, std::string_view member) {
+    RequireOnBoard(level, cell, member);
+    Require(!CellAt(level, cell).IsHole(), member, fmt::format("({}, {}) is a hole", cell.x, cell.y));
+}
+
+// The cells
+
+void CheckBlock(const SpecialBlockTile& block, const std::string& name) {
+    RequireMember(block.type, name + ".type");
+    if (block.type == SpecialBlockType::Rocket)
+        RequireBetween(block.RocketHealth, 1, MAX_AMOUNT, name + ".RocketHealth");
+    if (block.type == SpecialBlockType::BeeHouse) RequireBetween(block.BeeHealth, 1, MAX_AMOUNT, name + ".BeeHealth");
+    if (block.type == SpecialBlockType::Bug) RequireBetween(block.bugHealth, -1, MAX_AMOUNT, name + ".bugHealth");
+}
+
+void CheckPiece(const LevelTile& cell, const std::string& name) {
+    const std::string type = name + ".type";
+    if (const auto* candy = cell.As<CandyTile>()) {
+        RequireMember(candy->type, type);
+        Require(candy->type <= CandyType::RandomCandy, type, "a counter bomb must be a CounterBombTile");
+    }
+    if (const auto* bomb = cell.As<CounterBombTile>()) {
+        RequirePlainColor(bomb->type, type);
+        RequireBetween(bomb->bombHealth, 0, MAX_BOMB_COUNT, name + ".bombHealth");
+    }
+    if (const auto* monkey = cell.As<CandyMonkeyTile>()) RequirePlainColor(monkey->type, type);
+    if (const auto* snail = cell.As<SnailTile>()) RequirePlainColor(snail->type, type);
+    if (const auto* special = cell.As<SpecialCandyTile>()) RequireMember(special->type, type);
+    if (const auto* collectable = cell.As<CollectableTile>()) RequireMember(collectable->type, type);
+    if (const auto* block = cell.As<SpecialBlockTile>()) CheckBlock(*block, name);
+}
+
+void CheckCell(const std::shared_ptr<LevelTile>& cell, const std::string& name) {
+    Require(cell != nullptr, name, "is null");
+    Require(cell->belowElement == ElementType::None || ElementTypeExtension::IsBiscuit(cell->belowElement),
+            name + ".belowElement", "must be a biscuit or None");
+    Require(cell->aboveElement == ElementType::None || Utils::IsAboveElement(cell->aboveElement),
+            name + ".aboveElement", "must be ice, a prison, a teddy cover or None");
+    CheckPiece(*cell, name);
+}
+
+void CheckBoard(const Level& level) {
+    RequireBetween(level.width, 1, MAX_SIDE, "width");
+    RequireBetween(level.height, 1, MAX_SIDE, "height");
+    const int cells = level.width * level.height;
+    Require(
+        std::ssize(level.tiles) == cells, "tiles",
+        fmt::format("{} cells, but a board of {} by {} has {}", level.tiles.size(), level.width, level.height, cells));
+    CheckEach(level.tiles, "tiles", CheckCell);
+    Require(!std::ranges::all_of(level.tiles, &LevelTile::IsHole), "tiles", "nothing but holes");
+    CheckEach(level.bringdownPositions, "bringdownPositions", [&](Coor exit, const std::string& name) {
+        RequireOnBoard(level, {exit.x, exit.y}, name);
+    });
+}
+
+void CheckRefill(const Level& level) {
+    CheckEach(level.availableColors, "availableColors", RequireMember<CandyColor>);
+    Require(std::ranges::any_of(level.availableColors, IsPlainColor<CandyColor>), "availableColors", "no plain colour");
+    RequireBetween(level.counterBoomMin, 0, MAX_BOMB_COUNT, "counterBoomMin");
+    RequireBetween(level.counterBoomMax, level.counterBoomMin, MAX_BOMB_COUNT, "counterBoomMax");
+}
+
+// The goals
+
+void CheckCountGoal(const CountGoal& goal, const std::string& name) {
+    RequireBetween(goal.amount, 0, MAX_AMOUNT, name + ".amount");
+    const std::string collectable = name + ".collectableType";
+    if (const auto* candy = goal.As<CollectCandyGoal>()) RequireMember(candy->candyType, name + ".candyType");
+    if (const auto* monkey = goal.As<CollectMonekeyCandyGoal>())
+        RequirePlainColor(monkey->candyType, name + ".candyType");
+    if (const auto* item = goal.As<CollectCollectableGoal>()) RequireMember(item->collectableType, collectable);
+    if (const auto* special = goal.As<CollectSpecialCandy01Goal>())
+        RequireMember(special->collectableType, collectable);
+    if (const auto* combo = goal.As<MatchSpecialCandyGoal>()) RequireMember(combo->collectableType, collectable);
+    if (const auto* block = goal.As<CollectSpecialBlockGoal>()) {
+        RequireMember(block->specialBlockType, name + ".specialBlockType");
+    }
+    if (const auto* layer = goal.As<CollectElementGoal>()) {
+        RequireMember(layer->elementType, name + ".elementType");
+        Require(layer->elementType != ElementType::None, name + ".elementType", "None cannot be collected");
+    }
+}
+
+void CheckShapeGoal(const CollectShapeGoal& goal, const std::string& name) {
+    Require(!goal.subGoals.empty(), name + ".subGoals", "is empty");
+    CheckEach(goal.subGoals, name + ".subGoals", [](const SubShapeGoal& shape, const std::string& shapeName) {
+        RequireMember(shape.type, shapeName + ".type");
+        RequireMember(shape.color, shapeName + ".color");
+        RequireBetween(shape.target, 1, MAX_AMOUNT, shapeName + ".target");
+    });
+}
+
+void CheckModeGoal(const Goal& goal, const std::string& name) {
+    if (const auto* classic = goal.As<KillBossGoal>()) RequireMember(classic->bossType, name + ".bossType");
+    if (const auto* frog = goal.As<HoangTuEchGoal>()) RequirePlainColor(frog->color, name + ".color");
+    if (const auto* axe = goal.As<KillNewBoss1Goal>()) {
+        RequirePlainColor(axe->color, name + ".color");
+        RequireBetween(axe->health, 1, MAX_AMOUNT, name + ".health");
+    }
+    if (const auto* parrot = goal.As<KillNewBoss2Goal>()) {
+        RequirePlainColor(parrot->color, name + ".color");
+        RequireBetween(parrot->Health, 1, MAX_AMOUNT, name + ".Health");
+    }
+    if (const auto* duel = goal.As<BossPvPGoal>()) {
+        RequirePlainColor(duel->playerColor, name + ".playerColor");
+        RequirePlainColor(duel->bossColor, name + ".bossColor");
+        RequireBetween(duel->playerTarget, 1, MAX_AMOUNT, name + ".playerTarget");
+        RequireBetween(duel->bossTarget, 1, MAX_AMOUNT, name + ".bossTarget");
+    }
+}
+
+bool MustComeFirst(const Goal& goal) {
+    return goal.As<KillNewBoss1Goal>() || goal.As<KillNewBoss2Goal>() || goal.As<BossPvPGoal>() ||
+           goal.As<HoangTuEchGoal>();
+}
+
+void CheckGoals(const Level& level) {
+    Require(!level.goals.empty(), "goals", "is empty");
+    CheckEach(level.goals, "goals", [&](const std::shared_ptr<Goal>& goal, const std::string& name) {
+        Require(goal != nullptr, name, "is null");
+        Require(goal == level.goals.front() || !MustComeFirst(*goal), name,
+                "an axe-boss, parrot, duel or frog goal must be the first goal");
+        if (const auto* collect = goal->As<CollectGoal>())
+            RequireMember(collect->cuteAnimalType, name + ".cuteAnimalType");
+        if (const auto* count = goal->As<CountGoal>()) CheckCountGoal(*count, name);
+        if (const auto* shapes = goal->As<CollectShapeGoal>()) CheckShapeGoal(*shapes, name);
+        CheckModeGoal(*goal, name);
+    });
+    RequireMember(level.boss.type, "boss.type");
+    RequireBetween(level.boss.MaxHealth, 0, MAX_AMOUNT, "boss.MaxHealth");
+}
+
+// Teddies, portals and paths
+
+void CheckTeddy(const Level& level, const TeddyLevelStore& teddy, const std::string& name) {
+    RequireMember(teddy.teddySize, name + ".teddySize");
+    RequireMember(teddy.teddyElementType, name + ".teddyElementType");
+    const Vec2i first{teddy.startX, teddy.startY};
+    RequireOnBoard(level, first, name);
+    const Vec2i last = first + Utils::GetTeddySize(teddy.teddySize) - 1;
+    RequireOnBoard(level, last, name);
+
+    const auto cover =
+        teddy.teddyElementType == TeddyElementType::TeddyX1 ? ElementType::TeddyX1 : ElementType::TeddyX2;
+    Require(CellAt(level, last).aboveElement == cover, name, "its lower right cell lacks the cover " + NameOf(cover));
+    Require(!teddy.teddyList.empty(), name + ".teddyList", "is empty");
+    CheckEach(teddy.teddyList, name + ".teddyList", [&](int index, const std::string& cellName) {
+        RequireBetween(index, 0, level.width * level.height - 1, cellName);
+        const LevelTile& cell = *level.tiles[index];
+        Require(!cell.IsHole() && ElementTypeExtension::IsTeddy(cell.aboveElement), cellName, "has no teddy cover");
+    });
+}
+
+/// The entrance that a piece reaches by falling from a portal's exit, or null.
+const TeleportData* NextEntrance(const Level& level, const TeleportData& exit) {
+    for (Vec2i cell{exit.x, exit.y + 1}; cell.y < level.height; ++cell.y) {
+        const auto* block = CellAt(level, cell).As<SpecialBlockTile>();
+        if (block && block->type == SpecialBlockType::Unbreakable) return nullptr;
+        if (const TeleportData* end = level.GetTeleport(LevelExtension::GetIndex(level, cell))) {
+            return end->index % 2 == 0 ? end : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+bool LeadsIntoLoop(const Level& level, const TeleportData* entrance) {
+    for (int passed = 0; entrance && passed <= MAX_PORTAL_PAIRS; ++passed) {
+        entrance = NextEntrance(level, level.teleports[entrance->index + 1]);
+    }
+    return entrance != nullptr;
+}
+
+void CheckPortals(const Level& level) {
+    const std::vector<TeleportData>& ends = level.teleports;
+    Require(ends.size() % 2 == 0, "teleports", "the last entrance has no exit");
+    Require(std::ssize(ends) / 2 <= MAX_PORTAL_PAIRS, "teleports", fmt::format("more than {} pairs", MAX_PORTAL_PAIRS));
+    CheckEach(ends, "teleports", [&](const TeleportData& end, const std::string& name) {
+        Require(end.index == &end - ends.data(), name, "out of order: its index must be its place in the list");
+        RequireRealCell(level, {end.x, end.y}, name);
+        Require(level.GetTeleport(LevelExtension::GetIndex(level, {end.x, end.y})) == &end, name,
+                "shares its cell with another portal");
+    });
+    CheckEach(ends, "teleports", [&](const TeleportData& end, const std::string& name) {
+        Require(end.index % 2 == 1 || !LeadsIntoLoop(level, &end), name, "pieces would fall through it for ever");
+    });
+}
+
+/// A way from cell to neighbouring cell, on which no cell comes twice. Returns its cells.
+template <class Step>
+std::vector<Vec2i> CheckPath(const Level& level, const std::vector<Step>& path, std::string_view member) {
+    Require(path.size() >= 2, member, "too short: it needs two cells");
+    std::vector<Vec2i> cells;
+    CheckEach(path, member, [&](Step step, const std::string& name) {
+        const Vec2i cell{step.x, step.y};
+        RequireRealCell(level, cell, name);
+        Require(cells.empty() || std::abs(cell.x - cells.back().x) + std::abs(cell.y - cells.back().y) == 1, name,
+                "is no neighbour of the cell before it");
+        Require(!LevelExtension::ContainValue(cells, cell), name, "the path has been here before");
+        cells.push_back(cell);
+    });
+    return cells;
+}
+
+void CheckPaths(const Level& level) {
+    const bool hasFrog = level.ContainGoal<HoangTuEchGoal>();
+    Require(hasFrog || level.frogData.empty(), "frogData", "a frog path needs the frog goal");
+    const std::vector<Vec2i> frogPath = hasFrog ? CheckPath(level, level.frogData, "frogData") : std::vector<Vec2i>();
+    CheckEach(level.floors, "floors", [&](const std::vector<FloorData>& chain, const std::string& name) {
+        for (const Vec2i cell : CheckPath(level, chain, name)) {
+            Require(!LevelExtension::ContainValue(frogPath, cell), name, "would carry the frog off its path");
+        }
+    });
+}
+
+} // namespace
+
+std::optional<std::string> FindFault(const Level& level) {
+    try {
+        CheckBoard(level);
+        RequireBetween(level.limit, 1, MAX_AMOUNT, "limit");
+        CheckRefill(level);
+        CheckGoals(level);
+        CheckEach(level.teddies, "teddies",
+                  [&](const TeddyLevelStore& teddy, const std::string& name) { CheckTeddy(level, teddy, name); });
+        CheckPortals(level);
+        CheckPaths(level);
+    } catch (const Fault& fault) {
+        return fault.what();
+    }
+    return {};
+}
+
+} // namespace LevelCheck

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "foundation/Forward.h"
+
+#include <optional>
+#include <string>
+
+/// Keeps levels that the board could not play away from it. Whether a level can be won is its author's business.
+namespace LevelCheck {
+
+/// The most columns or rows of a board. The screen is laid out for nine.
+inline constexpr int MAX_SIDE = 12;
+inline constexpr int MAX_PORTAL_PAIRS = 5;
+/// A bomb shows its count as one digit.
+inline constexpr int MAX_BOMB_COUNT = 9;
+/// The most moves, health or things to collect.
+inline constexpr int MAX_AMOUNT = 1'000'000;
+
+/// The first fault found, as "member: what is wrong with it".
+std::optional<std::string> FindFault(const Level& level);
+
+} // namespace LevelCheck

@@ -18,7 +18,7 @@ public:
     Template avatarPrefab;
     AudioClip levelSelectClip;
     float moveAvatarToNextLevelTime = 0.64f;
-    /// How far above the view's pivot a level button, and a gift box, comes to lie when the map scrolls to it.
+    /// How far above the lower edge a level button, and a gift box, comes to lie when the map scrolls to it.
     float scrollOffsetY = 200;
     float GiftBoxOffset = 1000;
     Ref<Object> TestGiftBox;
@@ -37,6 +37,7 @@ public:
     void DisableScrollView();
 
 private:
+    void OnCreate() override;
     void OnFirstRun() override;
     void WalkAvatar(Ref<LevelAvatar> avatar, Ref<LevelButton> from, Ref<LevelButton> to);
     void ShowAlert(const std::string& text);

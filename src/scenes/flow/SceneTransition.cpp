@@ -1,0 +1,5 @@
+#include "scenes/flow/SceneTransition.h"
+
+#include "scenes/flow/LoadingScene.h"
+
+void SceneTransition::PerformTransition() { LoadingScene::instance->LoadScene(scene); }

@@ -1,0 +1,46 @@
+#include "scenes/map/StarSystem.h"
+
+#include "foundation/GameSetting.h"
+#include "platform/core/Log.h"
+#include "platform/storage/Prefs.h"
+
+namespace {
+
+constexpr const char* TEST_TOTAL_KEY = "total_stars";
+
+int SumOfStars(int firstLevel, int lastLevel) {
+    int sum = 0;
+    for (int level = firstLevel; level <= lastLevel; ++level) sum += StarSystem::StarsOfLevel(level);
+    return sum;
+}
+
+} // namespace
+
+std::string StarSystem::LevelKey(int level) { return "level_stars_" + std::to_string(level); }
+
+int StarSystem::StarsOfLevel(int level) { return Prefs::GetInt(LevelKey(level)); }
+
+int StarSystem::TotalStars() {
+    if (GameSetting::giftBoxTest) return Prefs::GetInt(TEST_TOTAL_KEY);
+    return SumOfStars(1, GameSetting::NextLevel() - 1);
+}
+
+int StarSystem::TotalStars(int starLevel, int endLevel) {
+    if (starLevel == 0 && endLevel == 0) return TotalStars();
+    if (starLevel >= endLevel) {
+        Log::Error("StartLevel less than endLevel??????");
+        return -1;
+    }
+    return SumOfStars(starLevel, endLevel);
+}
+
+void StarSystem::BuyStars(int amount) {
+    const int total = Prefs::GetInt(TEST_TOTAL_KEY) + amount;
+    Prefs::SetInt(TEST_TOTAL_KEY, total);
+    Prefs::Save();
+    onStarUpdated.Raise(total);
+}
+
+void StarSystem::Subscribe(Owner owner, std::function<void(int)> callback) {
+    onStarUpdated.Subscribe(owner, std::move(callback));
+}

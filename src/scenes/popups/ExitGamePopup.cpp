@@ -1,0 +1,5 @@
+#include "scenes/popups/ExitGamePopup.h"
+
+#include "scenes/flow/SceneTransition.h"
+
+void ExitGamePopup::OnExitButtonPressed() { Get<SceneTransition>()->PerformTransition(); }

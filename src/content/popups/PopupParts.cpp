@@ -1,0 +1,84 @@
+#include "content/popups/PopupParts.h"
+
+#include "board/model/manager/PuzzleMatchManager.h"
+#include "content/board/Sparks.h"
+#include "scenes/hud/StartGoalItem.h"
+#include "services/ads/AdPlacements.h"
+
+namespace {
+
+void BuildGoalItem(Ref<Object> root) {
+    const Vec2 size{160, 204};
+    root->SetSize(size);
+    AddPicture(root, "Card", "ui/Row", {.size = size});
+    const Ref<StartGoalItem> item = root->Add<StartGoalItem>();
+    item->itemImage = AddIcon(root, "Item", "icons/AnyCandy", {{0, 32}, {116, 116}});
+    item->numberText = AddLabel(root, "Number", "", Theme::Heading(52), {{0, -54}, {130, 64}});
+    item->tickImage = AddIcon(root, "Tick", "icons/Tick", {{0, -54}, {72, 72}});
+    item->tickImage->object->SetActive(false);
+}
+
+} // namespace
+
+Template GoalItemTemplate() { return {"Goal", BuildGoalItem}; }
+
+Showcase AddShowcase(Ref<Object> parent, Vec2 at) {
+    const Vec2 size{770, 370};
+    const Ref<Object> frame = AddGroup(parent, "Showcase", {at, size});
+    const Ref<Object> window = AddGroup(frame, "Window", {.size = size - 24.f});
+    window->Add<Clip>();
+    const Ref<Image> scenery = AddPicture(window, "Scenery", "hud/CollectBackground");
+    AddPicture(frame, "Frame", "ui/PictureFrame", {.size = size});
+    return {frame, scenery, AddRow(frame, "Goals", 16, {.size = size})};
+}
+
+void AddHostess(Ref<Object> body, std::string_view clip) {
+    // A sibling drawn before the panel would not move with it, so she is cut off at the ribbon instead.
+    const Ref<Object> window = AddGroup(body, "Hostess", {{0, 230}, {700, 420}, Anchor::TOP});
+    window->Add<Clip>();
+    window->SetSiblingIndex(0);
+    AddRig(window, "Girl", "Rigs/Girl", clip, {.at = {0, 20}, .anchor = Anchor::BOTTOM});
+}
+
+std::array<Ref<Image>, 3> AddStarArc(Ref<Object> parent, std::string_view sprite, Vec2 at, float scale) {
+    const Ref<Object> arc = AddGroup(parent, "Stars", {at});
+    arc->SetScale(scale);
+    const std::array stars{AddIcon(arc, "Star1", sprite, {{-235, -30}, {200, 200}}),
+                           AddIcon(arc, "Star2", sprite, {{0, 10}, {250, 250}}),
+                           AddIcon(arc, "Star3", sprite, {{235, -30}, {200, 200}})};
+    stars.front()->object->SetRotation(14);
+    stars.back()->object->SetRotation(-14);
+    return stars;
+}
+
+Ref<AnimatedButton> AddVideoButton(Ref<Object> parent, std::string label, Place place) {
+    const Ref<AnimatedButton> button = AddIconButton(parent, "Video", "icons/Video", std::move(label), Hue::Blue, place);
+    const auto check = button->object->Add<CheckingExistVideoRewardButton>();
+    check->canvasGroup = button->object->Add<CanvasGroup>();
+    check->aniButton = button;
+    return button;
+}
+
+Counter AddCoinCounter(Ref<Object> parent, Place place) {
+    const Counter counter = AddCounter(parent, "Coins", "icons/Coin", place);
+    const auto show = [count = counter.count](int coins) { count->text = std::to_string(coins); };
+    show(CoinsSystem::Coin());
+    PuzzleMatchManager::Instance->coinsSystem->Subscribe(counter.count, show);
+    return counter;
+}
+
+void AddConfetti(Ref<Object> parent, Vec2 at, float delay) {
+    const ParticleStyle confetti{.sprites = {Sprite("fx/Confetti"), Sprite("fx/Sprinkle"), Sprite("fx/Star")},
+                                 .colors = Sparks::Rainbow(),
+                                 .burst = 60,
+                                 .delay = delay,
+                                 .lifetime = {1.4f, 2.2f},
+                                 .direction = {35, 145},
+                                 .speed = {700, 1900},
+                                 .gravity = 1300,
+                                 .drag = 0.8f,
+                                 .size = {26, 48},
+                                 .rotation = {0, 360},
+                                 .spin = {-400, 400}};
+    AddGroup(parent, "Confetti", {at})->Add<ParticleEmitter>(confetti)->inCanvas = true;
+}

@@ -30,15 +30,19 @@ void BuildGoalsPopup(Ref<Object> root) {
     popup->collectPanel = AddQuest(body, "Collect", "Collect them all!");
     popup->teddyPanel = AddQuest(body, "Teddy", "Find all the teddies!");
     popup->bossPanel = AddQuest(body, "Boss", "Defeat the boss!", {"icons/Trophy"});
-    popup->pvpBossPanel = AddQuest(body, "Duel", "Win the duel!", {"portraits/GirlHead", "icons/Trophy", "portraits/PvpBoss"});
-    popup->hoangTuEchPanel = AddQuest(body, "Frog", "Lead the frog to his prize!", {"creatures/FrogIcon", "creatures/FrogRewardIcon"});
-    popup->collectShapePanel = AddQuest(body, "Shapes", "Match the shapes!", {"icons/ShapeFour", "icons/ShapeL", "icons/ShapeT"});
+    popup->pvpBossPanel =
+        AddQuest(body, "Duel", "Win the duel!", {"portraits/GirlHead", "icons/Trophy", "portraits/PvpBoss"});
+    popup->hoangTuEchPanel =
+        AddQuest(body, "Frog", "Lead the frog to his prize!", {"creatures/FrogIcon", "creatures/FrogRewardIcon"});
+    popup->collectShapePanel =
+        AddQuest(body, "Shapes", "Match the shapes!", {"icons/ShapeFour", "icons/ShapeL", "icons/ShapeT"});
     popup->goalGroup = AddRow(body, "Goals", 16, {{130, -45}, {720, 204}});
     popup->goalItemPrefab = GoalItemTemplate();
 
     popup->onOpen.Subscribe(popup, [popup] {
         if (popup->goalGroup->ChildCount() == 0) return;
-        for (const Ref<Object> quest : {popup->bossPanel, popup->pvpBossPanel, popup->hoangTuEchPanel, popup->collectShapePanel}) {
+        for (const Ref<Object> quest :
+             {popup->bossPanel, popup->pvpBossPanel, popup->hoangTuEchPanel, popup->collectShapePanel}) {
             quest->FindChild("Pictures")->SetActive(false);
         }
     });

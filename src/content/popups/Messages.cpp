@@ -58,7 +58,8 @@ void BuildStarPopup(Ref<Object> root) {
     const Ref<Popup> popup = root->Add<Popup>();
     const Ref<Object> body = AddDialog(popup, "Stars", {880, 860}).body;
     AddStarArc(body, "ui/StarFull", {0, 200}, 0.85f);
-    AddLabel(body, "Text", "Score high to win up to three stars in every level. Stars open the gift boxes along the trail!",
+    AddLabel(body, "Text",
+             "Score high to win up to three stars in every level. Stars open the gift boxes along the trail!",
              Theme::Body(), {{0, -55}, {720, 240}});
     AddButton(body, "Ok", "OK", Hue::Green, {{0, -280}})->onClick.Subscribe(popup, &Popup::Close);
     AddCloseButton(body)->onClick.Subscribe(popup, &Popup::Close);

@@ -18,7 +18,8 @@ public:
         const float angle = 90 * RADIANS_PER_DEGREE * static_cast<float>(added++) / gaps;
         const Vec2 inwards = 1.f - 2.f * anchor;
         const Vec2 reach = Vec2(std::sin(angle), std::cos(angle)) * inwards * RADIUS_PER_GAP * gaps;
-        const auto button = AddRoundButton(parent, std::move(name), glyph, hue, {.at = origin + reach, .anchor = anchor});
+        const auto button =
+            AddRoundButton(parent, std::move(name), glyph, hue, {.at = origin + reach, .anchor = anchor});
         button->object->Add<CanvasGroup>();
         return button;
     }
@@ -56,7 +57,8 @@ Ref<InGameSettingsPopup> AddPausePanel(Ref<Object> screen, Vec2 corner, Vec2 off
     panel->animationEase = Ease::OutBack;
     panel->hideTranform = AddGroup(root, "Origin", {.at = offset, .anchor = corner});
     panel->backgroundImage = AddShade(root, "Resume", panel->startColor);
-    panel->backgroundImage->object->Add<Button>()->onClick.Subscribe(panel, &InGameSettingsPopup::OnBackgroundButtonClicked);
+    panel->backgroundImage->object->Add<Button>()->onClick.Subscribe(panel,
+                                                                     &InGameSettingsPopup::OnBackgroundButtonClicked);
     if (!isHomeSetting) {
         AddLabel(panel->backgroundImage->object, "Title", "Paused", Theme::Outlined(130), {{0, 60}});
         AddLabel(panel->backgroundImage->object, "Hint", "Tap to play on", Theme::Outlined(56), {{0, -60}});
@@ -72,6 +74,7 @@ Ref<InGameSettingsPopup> AddPausePanel(Ref<Object> screen, Vec2 corner, Vec2 off
         button->onClick.Subscribe(replay, &ReplayGameButton::RestartGame);
         panel->replayButton = button->object;
     }
-    panel->exitButton = Bind(fan.Add("Exit", "icons/Exit", Hue::Orange), panel, &InGameSettingsPopup::OnExitButtonClicked);
+    panel->exitButton =
+        Bind(fan.Add("Exit", "icons/Exit", Hue::Orange), panel, &InGameSettingsPopup::OnExitButtonClicked);
     return panel;
 }

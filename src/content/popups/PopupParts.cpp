@@ -52,7 +52,8 @@ std::array<Ref<Image>, 3> AddStarArc(Ref<Object> parent, std::string_view sprite
 }
 
 Ref<AnimatedButton> AddVideoButton(Ref<Object> parent, std::string label, Place place) {
-    const Ref<AnimatedButton> button = AddIconButton(parent, "Video", "icons/Video", std::move(label), Hue::Blue, place);
+    const Ref<AnimatedButton> button =
+        AddIconButton(parent, "Video", "icons/Video", std::move(label), Hue::Blue, place);
     const auto check = button->object->Add<CheckingExistVideoRewardButton>();
     check->canvasGroup = button->object->Add<CanvasGroup>();
     check->aniButton = button;

@@ -27,7 +27,8 @@ private:
         object->SetScale(2.4f);
         co_await Tweens::Scale(object, 0.85f, 0.16f).SetEase(Ease::InQuad);
         SoundPlayer::Instance->PlayOneShot(sound);
-        object->AddChild("Sparks")->Add<ParticleEmitter>(Sparks::Stars({Sparks::GOLD, WHITE}, 14, 700))->inCanvas = true;
+        object->AddChild("Sparks")->Add<ParticleEmitter>(Sparks::Stars({Sparks::GOLD, WHITE}, 14, 700))->inCanvas =
+            true;
         Tweens::Scale(object, 1, 0.25f).SetEase(Ease::OutBack);
     }
 
@@ -101,7 +102,8 @@ void AddLostGoals(Ref<LosePopup> popup, Ref<Object> body) {
 
     const Place caption{{0, -48}, {760, 70}, Anchor::BOTTOM};
     popup->bossQuestText = AddLabel(showcase.frame, "BossQuest", "", Theme::Heading(48), caption)->object;
-    popup->teddyQuest = AddLabel(showcase.frame, "TeddyQuest", "The teddies are still hiding!", Theme::Heading(48), caption)->object;
+    popup->teddyQuest =
+        AddLabel(showcase.frame, "TeddyQuest", "The teddies are still hiding!", Theme::Heading(48), caption)->object;
     popup->bossQuestText->SetActive(false);
     popup->teddyQuest->SetActive(false);
 
@@ -127,7 +129,8 @@ void BuildLosePopup(Ref<Object> root) {
     const auto leave = [popup] {
         if (!popup->IsClosing()) popup->adsgameLoading->LoadSceneWithAds();
     };
-    AddIconButton(dialog.body, "Map", "icons/Map", "Map", Hue::Blue, {{-220, -320}, {330, 140}})->onClick.Subscribe(popup, leave);
+    AddIconButton(dialog.body, "Map", "icons/Map", "Map", Hue::Blue, {{-220, -320}, {330, 140}})
+        ->onClick.Subscribe(popup, leave);
     AddIconButton(dialog.body, "Retry", "icons/Replay", "Retry", Hue::Green, {{175, -320}, {420, 140}})
         ->onClick.Subscribe(popup, &LosePopup::TryAgain);
     AddCloseButton(dialog.body)->onClick.Subscribe(popup, leave);

@@ -27,17 +27,22 @@ void BuildSettingsPopup(Ref<Object> root) {
     const Ref<Object> body = AddDialog(popup, "Settings", {880, 920}).body;
 
     const Ref<Object> avatars = popup->avatarToggleGroup = AddGroup(body, "Avatars", {{0, 225}});
-    AddAvatarChoice(avatars, "Girl", "portraits/GirlHead", -130)->onClick.Subscribe(popup, &SettingsPopup::OnGirlAvatarSelected);
-    AddAvatarChoice(avatars, "Boy", "portraits/BoyHead", 130)->onClick.Subscribe(popup, &SettingsPopup::OnBoyAvatarSelected);
+    AddAvatarChoice(avatars, "Girl", "portraits/GirlHead", -130)
+        ->onClick.Subscribe(popup, &SettingsPopup::OnGirlAvatarSelected);
+    AddAvatarChoice(avatars, "Boy", "portraits/BoyHead", 130)
+        ->onClick.Subscribe(popup, &SettingsPopup::OnBoyAvatarSelected);
 
     popup->soundSlider = AddSwitch(body, "Sound", 20);
     popup->soundSlider->onChanged.Subscribe(popup, [popup](float) { popup->OnSoundSliderValueChanged(); });
     popup->musicSlider = AddSwitch(body, "Music", -110);
     popup->musicSlider->onChanged.Subscribe(popup, [popup](float) { popup->OnMusicSliderValueChanged(); });
 
-    AddRoundButton(body, "Help", "icons/Help", Hue::Blue, {{-290, -295}})->onClick.Subscribe(popup, &SettingsPopup::OnHelpButtonPressed);
-    AddButton(body, "Save", "Save", Hue::Green, {{0, -295}, {360, 140}})->onClick.Subscribe(popup, &SettingsPopup::OnSaveButtonPressed);
-    AddRoundButton(body, "About", "icons/Info", Hue::Blue, {{290, -295}})->onClick.Subscribe(popup, &SettingsPopup::OnInfoButtonPressed);
+    AddRoundButton(body, "Help", "icons/Help", Hue::Blue, {{-290, -295}})
+        ->onClick.Subscribe(popup, &SettingsPopup::OnHelpButtonPressed);
+    AddButton(body, "Save", "Save", Hue::Green, {{0, -295}, {360, 140}})
+        ->onClick.Subscribe(popup, &SettingsPopup::OnSaveButtonPressed);
+    AddRoundButton(body, "About", "icons/Info", Hue::Blue, {{290, -295}})
+        ->onClick.Subscribe(popup, &SettingsPopup::OnInfoButtonPressed);
     AddCloseButton(body)->onClick.Subscribe(popup, &SettingsPopup::OnCloseButtonPressed);
 }
 

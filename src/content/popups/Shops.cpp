@@ -26,7 +26,8 @@ void AddVideoRow(Ref<ShopPopup> popup, Ref<Object> body, const Counter& coins) {
     offer->targetText = coins.count;
     offer->targetTran = coins.icon->object;
     offer->shopPopup = popup;
-    AddVideoButton(row, "Watch a video", {{0, -170}, {620, 140}})->onClick.Subscribe(offer, &IAPButton::OnButtonPressed);
+    AddVideoButton(row, "Watch a video", {{0, -170}, {620, 140}})
+        ->onClick.Subscribe(offer, &IAPButton::OnButtonPressed);
 }
 
 void BuildShopPopup(Ref<Object> root) {
@@ -80,7 +81,8 @@ void BuildBuyLivesPopup(Ref<Object> root) {
         popup->lifeImages.push_back(AddIcon(hearts, "Heart", "icons/HeartEmpty", {.size = {130, 130}}));
     }
     popup->lifeSprite = Sprite("icons/Heart");
-    popup->lifeParticles = AddGroup(body, "Sparks", {{0, 190}})->Add<ParticleEmitter>(Sparks::Stars({Theme::PINK, WHITE}, 24, 900));
+    popup->lifeParticles =
+        AddGroup(body, "Sparks", {{0, 190}})->Add<ParticleEmitter>(Sparks::Stars({Theme::PINK, WHITE}, 24, 900));
     popup->lifeParticles->inCanvas = true;
     popup->lifeParticles->playOnActivate = false;
     popup->timeToNextLifeText = AddCounter(body, "NextLife", "icons/Clock", {{0, 45}, {320, 84}}).count;
@@ -105,7 +107,8 @@ void BuildLivesBar(Ref<Object> root) {
     bar->disabledLifeSprite = Sprite("icons/HeartEmpty");
     bar->numLivesText = AddLabel(counter.icon->object, "Number", "", Theme::Outlined(46, Hue::Pink), {{0, 4}});
 
-    const auto buy = AddRoundButton(counter.pill, "BuyLives", "icons/Plus", Hue::Green, {{0, 0}, {88, 90}, Anchor::RIGHT});
+    const auto buy =
+        AddRoundButton(counter.pill, "BuyLives", "icons/Plus", Hue::Green, {{0, 0}, {88, 90}, Anchor::RIGHT});
     buy->onClick.Subscribe(bar, &BuyLivesBar::OnBuyButtonPressed);
     bar->buttonImage = buy->Get<Image>();
     bar->enabledButtonSprite = Sprite("ui/RoundGreen");

@@ -6,7 +6,8 @@
 namespace {
 
 Ref<Text> AddCaption(Ref<Object> showcase, std::string name, std::string text) {
-    return AddLabel(showcase, std::move(name), std::move(text), Theme::Heading(50), {{0, -48}, {760, 70}, Anchor::BOTTOM});
+    return AddLabel(showcase, std::move(name), std::move(text), Theme::Heading(50),
+                    {{0, -48}, {760, 70}, Anchor::BOTTOM});
 }
 
 void AddBosses(Ref<StartGamePopup> popup, const Showcase& showcase) {
@@ -68,7 +69,8 @@ void AddRecord(Ref<StartGamePopup> popup, Ref<Object> body) {
 
     const TextStyle style = Theme::Heading(42, Theme::CARAMEL);
     popup->highScoreLabel =
-        AddLabel(body, "BestLabel", "Best score", Theme::Aligned(style, Align::Right), {{-120, -268}, {320, 56}})->object;
+        AddLabel(body, "BestLabel", "Best score", Theme::Aligned(style, Align::Right), {{-120, -268}, {320, 56}})
+            ->object;
     popup->highScoreText = AddLabel(body, "Best", "", Theme::Aligned(style, Align::Left), {{210, -268}, {300, 56}});
 }
 

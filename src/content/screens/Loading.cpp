@@ -47,10 +47,10 @@ void AddOverlay(Ref<Object> scene) {
 
     overlay->tipContent = AddPicture(picture, "Tip", "ui/SpeechBubble", {{0, -470}, {880, 200}})->object;
     overlay->tipText = AddLabel(overlay->tipContent, "Text", "", Theme::Body(), {{0, 4}, {780, 150}});
-    overlay->tips = {"Four in a row make a striped candy.",   "An L or a T makes a wrapped candy.",
-                     "Five in a row make a colour bomb.",     "Swap two special candies for a big blast!",
+    overlay->tips = {"Four in a row make a striped candy.",    "An L or a T makes a wrapped candy.",
+                     "Five in a row make a colour bomb.",      "Swap two special candies for a big blast!",
                      "Matches low down stir the whole board.", "Moves left over turn into points.",
-                     "Stars open the gift boxes on the map.", "Finish quests to earn coins."};
+                     "Stars open the gift boxes on the map.",  "Finish quests to earn coins."};
 
     overlay->loadingGroup = AddShade(screen, "Blocker", BLACK.WithAlpha(0))->object;
     overlay->loadingGroup->SetActive(false);

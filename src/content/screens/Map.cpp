@@ -30,7 +30,8 @@ void SetLooks(LevelButton& button) {
 Ref<Object> AddLevelButton(Ref<Object> content, int level) {
     const std::string number = std::to_string(level);
     const Vec2 size{160, 170};
-    const Ref<Object> stop = AddGroup(content, "Stop" + number, {MapLayout::LevelPosition(level), size, Anchor::BOTTOM});
+    const Ref<Object> stop =
+        AddGroup(content, "Stop" + number, {MapLayout::LevelPosition(level), size, Anchor::BOTTOM});
     const Ref<LevelButton> button = stop->Add<LevelButton>();
     button->numLevel = level;
     SetLooks(*button);
@@ -62,7 +63,8 @@ void BuildAvatar(Ref<Object> root) {
 
 void AddTrail(Ref<LevelScene> scene, Ref<Object> screen) {
     const Ref<Object> view = AddLayer(screen, "Trail");
-    const Ref<Object> content = AddGroup(view, "Content", {.size = {1440, MapLayout::Height()}, .anchor = Anchor::BOTTOM});
+    const Ref<Object> content =
+        AddGroup(view, "Content", {.size = {1440, MapLayout::Height()}, .anchor = Anchor::BOTTOM});
     content->SetPivot(Anchor::BOTTOM);
     scene->scrollView = content;
     scene->scrollRect = view->Add<ScrollView>();
@@ -75,7 +77,8 @@ void AddTrail(Ref<LevelScene> scene, Ref<Object> screen) {
     culling->scollRect = scene->scrollRect;
     culling->rectTransfrom = view->AddChild("InView");
     culling->rectTransfrom->Stretch(-CULLING_MARGIN);
-    for (int level = 1; level <= MapLayout::LEVEL_COUNT; ++level) culling->items.push_back(AddLevelButton(content, level));
+    for (int level = 1; level <= MapLayout::LEVEL_COUNT; ++level)
+        culling->items.push_back(AddLevelButton(content, level));
 }
 
 void AddStarCounter(Ref<LevelScene> scene, Ref<Object> screen) {
@@ -97,7 +100,8 @@ void AddCoinsAndShop(Ref<LevelScene> scene, Ref<Object> screen) {
 }
 
 void AddHomeButton(Ref<Object> screen) {
-    const auto home = AddRoundButton(screen, "Home", "icons/Home", Hue::Pink, {{88, -85}, {120, 123}, Anchor::TOP_LEFT});
+    const auto home =
+        AddRoundButton(screen, "Home", "icons/Home", Hue::Pink, {{88, -85}, {120, 123}, Anchor::TOP_LEFT});
     home->onClick.Subscribe(home->object->Add<SceneTransition>(SceneName::Home), &SceneTransition::PerformTransition);
 }
 

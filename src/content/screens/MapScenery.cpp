@@ -105,7 +105,8 @@ public:
     explicit Plots(int land) : bottom(BottomOf(land)), top(BottomOf(land + 1)), random(land) {
         for (int level = FirstLevelOf(land) - 1; level <= FirstLevelOf(land + 1); ++level) {
             taken.push_back(Rect::Around(LevelPosition(level) + Vec2(0, 20), {200, 250}));
-            if (level % LEVELS_PER_SPOT == 0) taken.push_back(Rect::Around(SpotBeside(level) + Vec2(0, 60), {220, 260}));
+            if (level % LEVELS_PER_SPOT == 0)
+                taken.push_back(Rect::Around(SpotBeside(level) + Vec2(0, 60), {220, 260}));
         }
     }
 

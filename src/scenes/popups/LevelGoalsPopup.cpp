@@ -11,7 +11,8 @@ constexpr float SHOWN_SECONDS = 2.4f;
 
 void LevelGoalsPopup::OnCreate() {
     Popup::OnCreate();
-    for (const Ref<Object> panel : {bossPanel, pvpBossPanel, collectPanel, teddyPanel, collectShapePanel, hoangTuEchPanel}) {
+    for (const Ref<Object> panel :
+         {bossPanel, pvpBossPanel, collectPanel, teddyPanel, collectShapePanel, hoangTuEchPanel}) {
         panel->SetActive(false);
     }
 }
@@ -28,7 +29,8 @@ void LevelGoalsPopup::SetGoals(const Level& level) {
         if (!collect) continue;
         const int number = goal->As<CollectAllBiscuitGoal>() ? CollectAllBiscuitGoal::GetNumber(level)
                                                              : collect->GetCollectNumber(level);
-        goalItemPrefab.Instantiate(goalGroup)->Get<StartGoalItem>()->Show(collect->GetCollectItemSprite(), number, false);
+        goalItemPrefab.Instantiate(goalGroup)->Get<StartGoalItem>()->Show(collect->GetCollectItemSprite(), number,
+                                                                          false);
     }
     PanelFor(level)->SetActive(true);
 }

@@ -11,7 +11,8 @@ class LevelCompletePopup;
 
 namespace Cordale::Game::Popups {
 class InGameSettingsPopup;
-}
+class LevelGoalsPopup;
+} // namespace Cordale::Game::Popups
 
 namespace Cordale::Game::Scenes {
 
@@ -83,23 +84,24 @@ private:
     void OnFirstRun() override;
     void OnFrame() override;
 
-    bool IsShowGift();
+    /// Also records the visit. A gift is offered at its level until it has been claimed.
+    bool IsShowGift() const;
     void ShowBossterUnlockDialog();
     void GiftBoosterDialog_OnBoosterClamed();
     void OpenGoalsPopup();
+    void OnGoalUIOpen(Ref<LevelGoalsPopup> popup);
 
     bool AreGoalsMet() const;
     bool IsAnythingUnderWay() const;
-    void UnlockNextLevel();
+    void UnlockNextLevel() const;
     void Popup_OnComplete();
 
-    void UseExtraMoves(Ref<BuyBoosterButton> button);
     void UseBlender();
-    Tween FadeBoosterOverlay(float from, float to, float seconds);
+    void FadeBoosterOverlay(bool show);
 
     Ref<BuyBoosterButton> currentBoosterButton;
     Tween boosterOverlayFade;
-    RoutineHandle checkNoMoveRoutor;
+    RoutineHandle goalsTimer, checkNoMoveRoutor;
     Ref<LevelCompletePopup> currentLevelCompletePopup;
 };
 

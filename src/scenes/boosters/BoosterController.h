@@ -53,12 +53,14 @@ public:
 private:
     void OnCreate() override { Instance = this; }
     void OnFirstRun() override;
-    Routine BreakShovelCell();
+    /// False while another booster is playing.
+    bool Begin(Ref<GameBoard> board, const char* sound);
+    Routine BreakShovelCell(Ref<GameBoard> board);
+    void ParkBulldozer();
     Routine ClearSpiral(Ref<GameBoard> board);
     Routine FlyMoves(int moveNumber);
 
     int shovelX = 0, shovelY = 0;
     bool usingBulldozer = false;
-    bool isTwisting = false;
     std::vector<Tween> moveFlights;
 };

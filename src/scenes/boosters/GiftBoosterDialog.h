@@ -11,13 +11,15 @@ public:
     /// Raised when the gift has reached its button.
     static inline Event<const BoosterLevel&> OnBoosterClamed;
 
-    Ref<Image> boosterImage, backgroundImage, fxImage;
+    Ref<Image> boosterImage, featureImage, backgroundImage, fxImage;
     Ref<Text> numberBoosterText;
     Ref<Object> claimButton;
     /// The booster's picture flies as its child, above the rest of the dialog.
     Ref<Object> boosterCanvar;
     /// The words around the gift, which fade with the background.
     Ref<CanvasGroup> captions;
+
+    static bool HasBeenClaimed(BoosterType booster);
 
     void Show(const BoosterLevel& boosterLevel);
     void OnClaimClick();

@@ -8,6 +8,8 @@
 /// The animal of a goal widget. It drops in when the widget is shown and then reacts to the goal's progress.
 class CuteAnimal : public Component {
 public:
+    static constexpr int KIND_COUNT = 6;
+
     CuteAnimalType type = CuteAnimalType::Chicken;
     std::string appearAni, idleAni, loseAni, questFinishAni, questProgressAni, winAni;
     Ref<GoalUiElement> uiElement;

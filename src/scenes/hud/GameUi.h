@@ -21,6 +21,9 @@ namespace Cordale::Game::Common {
 /// and others reach the panels of the special goals and the booster buttons through it.
 class GameUi : public Component {
 public:
+    /// The goal widgets wait this long for the goals popup to go.
+    static constexpr float GOAL_APPEAR_DELAY = 3;
+
     Ref<GameScene> gameScene;
     /// `limitText` has an `Animator` on its object.
     Ref<Text> levelText, limitText, scoreText;
@@ -55,7 +58,8 @@ public:
 private:
     void OnCreate() override;
     void AddGoalWidget(std::shared_ptr<CollectGoal> goal, const Level& level, CuteAnimalType animal);
-    void ShrinkGoalWidgetsToFit();
+    void ArrangeGoalWidgets(bool shrinkToFit);
+    Routine RevealLater(Ref<GoalUiElement> widget);
 };
 
 } // namespace Cordale::Game::Common

@@ -44,7 +44,6 @@ private:
     void OnCreate() override;
     void ShowCount(int collected);
     void CompleteWhenCleared(bool isCleared);
-    void Celebrate();
 
     int targetAmount = 0;
     int currentAmount = 0;

@@ -24,15 +24,15 @@ inline constexpr float STAGE_WIDTH = 800;
 inline constexpr float STAGE_HEIGHT = 308;
 /// The top bar with its ledge.
 inline constexpr float TOP_BAR_HEIGHT = 420;
-/// Kept free for the ad banner.
-inline constexpr float BANNER_HEIGHT = 130;
 
 } // namespace GameLayout
 
+/// The board's `warningMoveAnimation` and `moveBoardPos` are on its moves counter.
 void AddTopBar(GameSceneParts& parts);
 void AddGoalWidgets(const GameSceneParts& parts);
 void AddTeddyPanel(const GameSceneParts& parts);
 void AddShapePanel(const GameSceneParts& parts);
+/// The tray, the pause button and the overlay of booster mode.
 void AddBoosterControls(const GameSceneParts& parts);
 void AddBoosterEffects(const GameSceneParts& parts);
 void AddGiftDialog(const GameSceneParts& parts);

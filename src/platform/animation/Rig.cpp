@@ -114,6 +114,15 @@ void Rig::SetSkin(std::string_view skin) {
 
 const std::string& Rig::Skin() const { return playback->skin; }
 
+Affine Rig::BonePlace(std::string_view bone) {
+    playback->WorkOutPoses();
+    playback->PlaceBones(Affine::From(Vec2(0), 0, Vec2(flipX ? -1 : 1, 1)));
+    for (size_t i = 0; i < playback->bonePlaces.size(); ++i) {
+        if (playback->file->bones[i].name == bone) return playback->bonePlaces[i];
+    }
+    throw std::runtime_error(fmt::format("{} has no bone \"{}\"", playback->file->path, bone));
+}
+
 void Rig::Draw(Painter& painter) {
     playback->WorkOutPoses();
     playback->PlaceBones(Affine::From(Vec2(0), 0, Vec2(flipX ? -1 : 1, 1) * painter.UnitsPerPixel()));

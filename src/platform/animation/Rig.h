@@ -36,6 +36,8 @@ public:
     float ClipLength(std::string_view clip) const;
     void SetSkin(std::string_view skin);
     const std::string& Skin() const;
+    /// Where a bone stands now, in reference pixels from the origin. Throws for a bone that the rig does not have.
+    Affine BonePlace(std::string_view bone);
 
     void Draw(Painter& painter) override;
 

@@ -1,6 +1,7 @@
 #include "scenes/hud/ShapeCar.h"
 
 #include "board/model/manager/PuzzleMatchManager.h"
+#include "foundation/Geometry.h"
 #include "platform/animation/Rig.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
@@ -26,6 +27,12 @@ void ShapeCarAnimation::Move() { skeletonGraphic->Play(move, Repeat::Loop); }
 void ShapeCarAnimation::Idle() { skeletonGraphic->Play(idle, Repeat::Loop); }
 void ShapeCarAnimation::Win() { skeletonGraphic->Play(win, Repeat::Loop); }
 void ShapeCarAnimation::NhaKhoi() { skeletonGraphic->Play(nhaKhoi, Repeat::Loop); }
+
+void BoneFollower::OnFrame() {
+    const Affine place = object->Parent()->Get<Rig>()->BonePlace(bone);
+    object->pose.offset = place.origin - object->LocalPosition();
+    object->pose.rotation = AngleUtil::ToAngle(place.xAxis);
+}
 
 void ShapeCar::SetUp(const SubShapeGoal& subShapeGoal) {
     boneUIFollow->SetEnabled(true);

@@ -18,6 +18,17 @@ public:
     void NhaKhoi();
 };
 
+/// Shows its object on a bone of the rig on its parent.
+class BoneFollower : public Component {
+public:
+    explicit BoneFollower(std::string boneName) : bone(std::move(boneName)) {}
+
+private:
+    void OnFrame() override;
+
+    std::string bone;
+};
+
 /// A car that carries the picture of one shape to be matched, laid out in the candy of its colour.
 class ShapeCar : public Component {
 public:
@@ -26,7 +37,7 @@ public:
     Sprite fruitAllGraphic;
     Ref<ShapeCarAnimation> shapeCarAnimation;
     /// Keeps the shape on the car's body as it rocks.
-    Ref<Component> boneUIFollow;
+    Ref<BoneFollower> boneUIFollow;
     Ref<Object> smokeGo;
     float MoveTime = 1;
 

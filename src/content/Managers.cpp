@@ -2,6 +2,7 @@
 
 #include "content/board/Factories.h"
 #include "content/board/GameManager.h"
+#include "content/game/DisplayManagers.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/SmallManagers.h"
 #include "foundation/sound/BackgroundMusic.h"
@@ -43,5 +44,6 @@ void AddManagers(Ref<Object> scene) {
     AddPlainManager<LevelDataController>(scene, "LevelDataController");
     AddGameManager(scene);
     AddSound(scene);
+    AddDisplayManagers(scene);
     AddFactories(scene);
 }

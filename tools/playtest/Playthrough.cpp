@@ -80,7 +80,7 @@ std::vector<std::string> ReachableNames(bool (*isWanted)(Ref<Control>)) {
     return names;
 }
 
-bool IsChangingScene() { return SceneLoader::IsLoading() || LoadingScene::instance->isLoading; }
+bool IsChangingScene() { return SceneLoader::IsLoading() || LoadingScene::instance->IsLoading(); }
 
 /// New pieces cannot be touched for a moment, and those that a blast has pushed are still swinging back.
 bool IsStill(Ref<Object> piece) {

@@ -7,6 +7,14 @@
 #include <string>
 #include <vector>
 
+/// The coin prices of the boosters, as the remote configuration gives them.
+struct BoosterData {
+    int ExtraMovePrice = 150;
+    int ShovelPrice = 100;
+    int BulldozerPrice = 300;
+    int MiniTwisterPrice = 700;
+};
+
 namespace Cordale::Game::Common {
 
 enum class TileScoreType { NormalCandy, SpecialCandy, SpecialBlock, Collectable };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/model/level/Level.h"
-#include "platform/objects/Object.h"
+#include "foundation/Lease.h"
 
 #include <string>
 
@@ -45,15 +45,13 @@ public:
 
 private:
     void OnFirstRun() override;
-    void OnDeactivate() override;
 
     void OnClipComplete(const std::string& clip);
     void ApplyHitDamage();
-    void ShowDamage();
-    void ReturnGlow();
 
     bool IsInGame = false;
     bool isMapSelect = false;
     bool isAppeared = false;
-    Ref<Object> impactFx;
+    /// The glow behind the mallet.
+    Lease impactFx;
 };

@@ -3,16 +3,15 @@
 #include "foundation/Forward.h"
 #include "platform/objects/Object.h"
 
-/// The pooled "-3" that floats up from a struck boss.
+/// The pooled "-3" that floats up from a struck boss. It is lettering in the world: place it, then set it.
 class DamageBossText : public Component {
 public:
     void SetText(int damage);
-    /// Puts it back under its pool's object, which it must be before the boss it hangs on goes.
-    void Detach();
 
 private:
     void OnCreate() override;
     void OnActivate() override;
+    void OnDeactivate() override;
 
     float Duration = 0;
     Ref<Text> mText;

@@ -5,7 +5,6 @@
 #include "platform/objects/Template.h"
 
 #include <string>
-#include <vector>
 
 class NewBoss1Animation;
 
@@ -45,7 +44,8 @@ private:
 
     int maxHealth = 0;
     bool stunining = false;
-    std::vector<Ref<Object>> axes;
+    /// The one thrown last, until it is far off the screen.
+    Ref<Object> axe;
 };
 
 /// The clips of the axe boss. Those of a fight play only while it has health.

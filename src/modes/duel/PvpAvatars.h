@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/Forward.h"
+#include "platform/animation/Rig.h"
 #include "platform/draw/Sprite.h"
-#include "platform/objects/Object.h"
 
 #include <string>
 #include <vector>
@@ -20,6 +20,11 @@ public:
 protected:
     /// Tells whether it was free to.
     bool React(const std::string& clip);
+    /// Plays the clip that ends its duel.
+    void Finish(const std::string& clip, Repeat repeat);
+
+private:
+    bool hasFinished = false;
 };
 
 /// The opponent, in a random one of its skins.

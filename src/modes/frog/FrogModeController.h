@@ -55,4 +55,5 @@ private:
     Ref<Object> ShowEffect(const Template& effect, Vec2 position);
 
     std::vector<Ref<Object>> effects;
+    RoutineHandle ending;
 };

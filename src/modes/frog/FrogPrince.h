@@ -38,10 +38,11 @@ public:
 
 private:
     void OnActivate() override;
-    void OnDeactivate() override;
 
     Routine Hop(FrogData next);
     Routine HopOntoReward(FrogData next);
+    /// In the grid alone; its own cell is left empty.
+    void TakeCell(FrogData cell);
     void Advance();
 
     CandyColor color = CandyColor::Blue;

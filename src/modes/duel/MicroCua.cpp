@@ -1,0 +1,46 @@
+#include "modes/duel/MicroCua.h"
+
+#include "platform/animation/Rig.h"
+#include "platform/tween/Tween.h"
+
+namespace {
+
+constexpr Vec2 APPROACH{0.5f, 0};
+constexpr float APPROACH_TIME = 0.3f;
+constexpr float CLIP_TIME = 0.5f;
+constexpr float HIDE_TIME = 0.2f;
+
+} // namespace
+
+void MicroCua::OnCreate() {
+    Instance = this;
+    Hide();
+}
+
+void MicroCua::OnFrame() {
+    if (ridden) SetPosition(ridden->Position());
+}
+
+void MicroCua::SetSkin(const std::string& skin) { Get<Rig>()->SetSkin(skin); }
+
+Routine MicroCua::IeAppear(Vec2 position) {
+    object->SetScale(1);
+    object->SetActive(true);
+    SetPosition(position - APPROACH);
+    Tweens::Move(object, position, APPROACH_TIME);
+    Get<Rig>()->Play(AppearAnimation);
+    co_await Seconds(CLIP_TIME);
+    Get<Rig>()->Play(CutAnimation);
+    co_await Seconds(CLIP_TIME);
+}
+
+Routine MicroCua::IeHide() {
+    Hide();
+    co_await Seconds(HIDE_TIME);
+}
+
+void MicroCua::Hide() {
+    ridden = nullptr;
+    Tweens::KillAll(object);
+    object->SetActive(false);
+}

@@ -58,7 +58,7 @@ void BuildGameScene(Ref<Object> root) {
     AddGoalWidgets(parts);
     AddTeddyPanel(parts);
     AddShapePanel(parts);
-    AddModes(root, parts.hud, parts.board);
+    AddModes(parts);
     AddBoosterControls(parts);
     AddBoosterEffects(parts);
     parts.ui->blockInputUI = AddShade(parts.hud, "InputBlocker", BLACK.WithAlpha(0))->object;

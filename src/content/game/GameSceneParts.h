@@ -11,6 +11,8 @@ struct GameSceneParts {
     Ref<GameUi> ui;
     /// The canvas of the display, on the layer "Hud". It covers the screen.
     Ref<Object> hud;
+    /// The picture at the back of the top bar.
+    Ref<Object> scenery;
     /// Where goals, bosses and the panels of the modes stand: in the top bar, to the right of the moves counter and
     /// in front of the scenery. Its lower edge is the ground.
     Ref<Object> stage;

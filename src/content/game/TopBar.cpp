@@ -116,6 +116,7 @@ void AddTopBar(GameSceneParts& parts) {
     const Ref<Object> bar = parts.hud->AddChild("TopBar");
     SpanScreen(bar, 0, TOP_BAR_HEIGHT);
     const Ref<TopHubUIController> frame = AddThemedFrame(bar);
+    parts.scenery = frame->topHubBackground->object->Parent();
     parts.stage = AddGroup(bar, "Stage", {{STAGE_X, -STAGE_HEIGHT / 2}, {STAGE_WIDTH, STAGE_HEIGHT}, Anchor::TOP});
     frame->movesImage = AddMovesCounter(bar, parts);
     parts.ui->levelText = AddLevelCaption(bar);

@@ -132,7 +132,8 @@ void BuildParrot(Ref<Object> root) {
     const Bubble bubble = AddBubble(root, "Parrot");
     const auto boss = root->Add<NewBoss2>();
     boss->bossAnimation = clips;
-    boss->parrotFxPrefab = {"ParrotFx", [](Ref<Object> fx) { fx->Add<Rig>("Rigs/ParrotFx", "idle", Sorting("GemFx")); }};
+    boss->parrotFxPrefab = {"ParrotFx",
+                            [](Ref<Object> fx) { fx->Add<Rig>("Rigs/ParrotFx", "idle", Sorting("GemFx")); }};
     boss->bubble = bubble.object;
     boss->collectImage = bubble.candy;
     boss->healthText = bubble.health;
@@ -161,8 +162,9 @@ Template AxeBossTemplate() { return {"AxeBoss", BuildAxeBoss}; }
 Template ParrotTemplate() { return {"Parrot", BuildParrot}; }
 
 Template DuelOpponentTemplate() {
-    return {"DuelOpponent",
-            [](Ref<Object> root) { AddDuelist<PvpBossAnimation>(root, "PvpBoss")->skins = {"Purple", "Red", "Green"}; }};
+    return {"DuelOpponent", [](Ref<Object> root) {
+                AddDuelist<PvpBossAnimation>(root, "PvpBoss")->skins = {"Purple", "Red", "Green"};
+            }};
 }
 
 Template DuelPlayerTemplate() {

@@ -17,7 +17,9 @@ template <class Piece> Ref<Piece> AddFixedPiece(Ref<Object> root) {
     return piece;
 }
 
-Ref<Rig> AddBody(Ref<Object> root, const char* rig) { return root->AddChild("Body")->Add<Rig>(rig, "idle", Sorting("Gem", 1)); }
+Ref<Rig> AddBody(Ref<Object> root, const char* rig) {
+    return root->AddChild("Body")->Add<Rig>(rig, "idle", Sorting("Gem", 1));
+}
 
 } // namespace
 

@@ -1,7 +1,9 @@
 #include "content/modes/Modes.h"
 
 #include "board/engine/GameBoard.h"
+#include "board/model/level/LevelCheck.h"
 #include "content/board/Sparks.h"
+#include "content/game/GameSceneParts.h"
 #include "content/parts/Parts.h"
 #include "modes/boss/HealthBar.h"
 #include "modes/boss/NewBoss2Move.h"
@@ -13,13 +15,12 @@
 #include "modes/frog/FrogPrince.h"
 #include "modes/lines/DrawLinePathController.h"
 #include "modes/snail/SnailMode.h"
-#include "board/model/level/LevelCheck.h"
 #include "scenes/hud/GameUi.h"
 
 namespace {
 
 // The panels are placed from the point where the screen's middle line meets the ground of the top bar.
-constexpr float GROUND_DEPTH = 305;
+
 /// The middle of the room that the moves counter leaves.
 constexpr float STAGE_X = 130;
 
@@ -141,7 +142,8 @@ Ref<FrogBackgroundMask> AddFrogEnding(Ref<Object> scenery) {
     const auto ending = frame->Add<FrogBackgroundMask>();
     ending->maskTranform = AddScaled(frame, "Mask", {0, 0}, MASK_SCALE);
     ending->maskTranform->Add<Clip>();
-    ending->frogBgImage = AddPicture(ending->maskTranform, "Picture", "backdrops/FrogWin", {{0, 20}, Vec2(1440, 640) / MASK_SCALE});
+    ending->frogBgImage =
+        AddPicture(ending->maskTranform, "Picture", "backdrops/FrogWin", {{0, 20}, Vec2(1440, 640) / MASK_SCALE});
     ending->easeType = Ease::OutCubic;
     ending->fadeEase = Ease::OutQuart;
     return ending;
@@ -205,13 +207,15 @@ void AddLineDrawer(Ref<Object> scene) {
                                     line->Add<LineRenderer>()->sorting = {"BelowGem"};
                                     line->Add<DrawLinePatch>();
                                 }};
-    drawer->dotPrefab = {"Dot", [](Ref<Object> dot) { dot->Add<SpriteRenderer>(Sprite("board/PathDot"), Sorting("BelowGem")); }};
+    drawer->dotPrefab = {
+        "Dot", [](Ref<Object> dot) { dot->Add<SpriteRenderer>(Sprite("board/PathDot"), Sorting("BelowGem")); }};
 }
 
 } // namespace
 
 void AddModes(const GameSceneParts& parts) {
-    const Ref<Object> ground = AddGroup(parts.hud, "Modes", {.at = {0, -GROUND_DEPTH}, .anchor = Anchor::TOP});
+    const Ref<Object> ground =
+        AddGroup(parts.hud, "Modes", {.at = {0, -GameLayout::STAGE_HEIGHT}, .anchor = Anchor::TOP});
     AddBosses(ground, *parts.board);
     AddDuel(parts.root, ground, *parts.board);
     AddFrogPanel(ground, parts.scenery);

@@ -3,9 +3,10 @@
 #include "board/model/level/Enums.h"
 #include "platform/objects/Template.h"
 
-/// Adds to the game scene all that the bosses, the duel, the frog and the snails need, and wires it into the board and
-/// its `gameUi`, which must be set. `hud` is the display's canvas; the panels go on top of what it holds so far.
-void AddModes(Ref<Object> scene, Ref<Object> hud, Ref<GameBoard> board);
+struct GameSceneParts;
+
+/// Adds the panels and helpers of the bosses, the duel, the frog and the snails, and wires them into the board.
+void AddModes(const GameSceneParts& parts);
 
 // The characters, for a canvas. Each has its origin between its feet and is about 300 pixels high.
 

@@ -56,7 +56,3 @@ void RowGrowController::FadeInCell(Vec2 position, int cellIndex) {
 void RowGrowController::FadeOutCell(Vec2 /*position*/, int cellIndex) {
     Tweens::Fade(cells.at(cellIndex), 0, MARK_FADE_TIME).SetEase(Ease::InOutSine);
 }
-
-void RowGrowController::Reset() {
-    for (const Ref<SpriteRenderer> cell : cells) PutOut(cell);
-}

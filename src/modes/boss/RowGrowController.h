@@ -23,8 +23,6 @@ public:
     void FadeCell(Ref<SpriteRenderer> cell) const;
     void FadeInCell(Vec2 position, int cellIndex);
     void FadeOutCell(Vec2 position, int cellIndex);
-    /// Puts every light out at once.
-    void Reset();
 
 private:
     void OnCreate() override;

@@ -17,10 +17,6 @@ void MicroCua::OnCreate() {
     Hide();
 }
 
-void MicroCua::OnFrame() {
-    if (ridden) SetPosition(ridden->Position());
-}
-
 void MicroCua::SetSkin(const std::string& skin) { Get<Rig>()->SetSkin(skin); }
 
 Routine MicroCua::IeAppear(Vec2 position) {
@@ -40,7 +36,6 @@ Routine MicroCua::IeHide() {
 }
 
 void MicroCua::Hide() {
-    ridden = nullptr;
     Tweens::KillAll(object);
     object->SetActive(false);
 }

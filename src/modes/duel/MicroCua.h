@@ -15,14 +15,9 @@ public:
     void SetSkin(const std::string& skin);
     /// Scuttles onto a cell and pinches it.
     Routine IeAppear(Vec2 position);
-    /// Goes wherever the piece goes until it hides. It does not become the piece's child, as the piece is pooled.
-    void Ride(Ref<Object> piece) { ridden = piece; }
     Routine IeHide();
     void Hide();
 
 private:
     void OnCreate() override;
-    void OnFrame() override;
-
-    Ref<Object> ridden;
 };

@@ -100,10 +100,7 @@ void GameUi::UpdateGoals(const GameState& state) {
 
 void GameUi::subtractMoveFx(int number) {
     gameScene->gameBoard->SpentCurrentLimit(number);
-    const Ref<Object> loss = FxPool::Instance->damageBossTextPool->GetObject();
-    loss->SetParent(limitText->object);
-    loss->SetLocalPosition(Vec2(0));
-    loss->Get<DamageBossText>()->SetText(number);
+    FxPool::Show(FxPool::Instance->damageBossTextPool, limitText->Position())->Get<DamageBossText>()->SetText(number);
 }
 
 Ref<BuyBoosterButton> GameUi::GetBoosterButton(BoosterType type) const {

@@ -62,6 +62,9 @@ Ref<InGameSettingsPopup> AddPausePanel(Ref<Object> screen, Vec2 corner, Vec2 off
     if (!isHomeSetting) {
         AddLabel(panel->backgroundImage->object, "Title", "Paused", Theme::Outlined(130), {{0, 60}});
         AddLabel(panel->backgroundImage->object, "Hint", "Tap to play on", Theme::Outlined(56), {{0, -60}});
+        // The scene's own pause button lies under the shade.
+        const Place origin{.at = offset, .anchor = corner};
+        Bind(AddRoundButton(root, "Pause", "icons/Play", Hue::Pink, origin), panel, &InGameSettingsPopup::Hide);
     }
 
     Fan fan(root, corner, offset, isHomeSetting ? 3 : 4);

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "board/model/manager/PuzzleMatchManager.h"
+#include "platform/draw/Text.h"
+#include "platform/objects/SceneLoader.h"
+#include "platform/storage/Files.h"
+#include "scenes/BaseScene.h"
+#include "support/TestGame.h"
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+/// A game in which no interstitial comes between the screens, and whose player has seen the map's tutorial.
+class ScreensTest : public testing::Test {
+protected:
+    ScreensTest() {
+        Files::Write(game.DataFolder() / "services/remote_config.json",
+                     R"({"Ads": "{\"percentAdsClosePopupWin\": 0, \"percentAdsClosePopupFailed\": 0, )"
+                     R"(\"percentAdsPressPopupPlay\": 0, \"percentAdsPressPopupQuit\": 0, )"
+                     R"(\"percentAdsPressMapShopClose\": 0, \"percentAdsPressReplayGameButton\": 0}"})");
+        game.Set("CollectQuestTutorialController", 1);
+    }
+
+    void OpenMap() {
+        game.Settle();
+        game.Choose("Play");
+    }
+
+    /// Two taps on one spot, the second after the first has been answered.
+    void DoubleTap(const std::string& name, double gap) {
+        const Vec2 spot = Object::Find(name)->WorldRect().Center();
+        game.Tap(name);
+        game.Wait(gap);
+        game.Click(spot);
+        game.Settle();
+    }
+
+    void WatchVideo() {
+        game.Tap("Video");
+        game.Wait(6);
+        game.Choose("CloseAd");
+    }
+
+    /// A level in which the swap of `MakeMatch` collects three blue candies.
+    static Level SmallLevel(int moves, int bluesWanted) {
+        Level level = SketchLevel({"B B G O P", "G O B P R", "O P R Y G", "R R Y R O", "Y G O P Y"});
+        level.limit = moves;
+        level.goals.front()->As<CountGoal>()->amount = bluesWanted;
+        return level;
+    }
+    void MakeMatch() { game.Move({2, 1}, {2, 0}); }
+
+    static Ref<BaseScene> Scene() { return Object::FindAll<BaseScene>().at(0); }
+    template <class T> static Ref<T> The() { return Object::FindAll<T>().at(0); }
+
+    /// Every text that the popups show.
+    static std::vector<std::string> PopupTexts() {
+        std::vector<std::string> texts;
+        for (const Ref<Popup> popup : Object::FindAll<Popup>()) {
+            for (const Ref<Text> text : popup->object->AllInChildren<Text>()) texts.push_back(text->text);
+        }
+        return texts;
+    }
+
+    TestGame game;
+};

@@ -1,0 +1,114 @@
+#include "scenes/ScreensTest.h"
+
+#include "content/screens/MapLayout.h"
+#include "foundation/FileUtils.h"
+#include "foundation/GameSetting.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
+#include "scenes/map/Culling.h"
+#include "scenes/map/LevelButton.h"
+#include "scenes/map/LevelScene.h"
+#include "scenes/map/MapBars.h"
+#include "scenes/map/StarSystem.h"
+
+class LevelMap : public ScreensTest {
+protected:
+    void OpenMapAt(int nextLevel) {
+        game.Set("next_level", nextLevel);
+        OpenMap();
+    }
+
+    /// Enters the map as after the first win of the level before `nextLevel`, and stops while the avatar walks.
+    void WalkTo(int nextLevel) {
+        game.Set("next_level", nextLevel);
+        game.Settle();
+        PuzzleMatchManager::Instance->lastSelectLevel = FileUtils::LoadLevelFile(nextLevel - 1);
+        PuzzleMatchManager::Instance->unlockedNextLevel = true;
+        GameSetting::automaticOpenStartGamePopUp = true;
+        game.Tap("Play");
+        game.Wait(0.4);
+    }
+
+    static Ref<LevelButton> ButtonOf(int level) { return The<LevelScene>()->GetLevelButton(level); }
+};
+
+TEST_F(LevelMap, ButtonsShowHowFarThePlayerIs) {
+    game.Set("level_stars_10", 2);
+    OpenMapAt(20);
+    const std::map<int, std::string> pictures{
+        {10, "BossOpen"}, {19, "Open"}, {20, "BossCurrent"}, {21, "Locked"}, {30, "BossLocked"}};
+    for (const auto& [level, picture] : pictures)
+        EXPECT_EQ(ButtonOf(level)->buttonImage->sprite.Name(), "meta/Level" + picture);
+    EXPECT_EQ(ButtonOf(10)->star2->Get<Image>()->sprite.Name(), "ui/StarFullSmall");
+    EXPECT_EQ(ButtonOf(10)->star3->Get<Image>()->sprite.Name(), "ui/StarEmptySmall");
+    EXPECT_FALSE(ButtonOf(20)->star1->IsActive());
+}
+
+TEST_F(LevelMap, OpensAtTheNextLevelAndKeepsOnlyItsSurroundingsOn) {
+    OpenMapAt(100);
+    EXPECT_THAT(game.Controls(), Contains("Level100"));
+    const auto expectSceneryAround = [](int level) {
+        const auto shown = Object::FindAll<ParticleRange>();
+        EXPECT_GT(shown.size(), 10U);
+        for (const Ref<ParticleRange> range : shown) EXPECT_NEAR(range->start, level, 20);
+    };
+    expectSceneryAround(100);
+
+    The<LevelScene>()->MoveToTarget(ButtonOf(30)->object);
+    game.Wait(0.1);
+    EXPECT_THAT(game.Controls(), Contains("Level30"));
+    expectSceneryAround(30);
+}
+
+TEST_F(LevelMap, EveryLevelCanBeReachedAndPresentsItself) {
+    OpenMapAt(MapLayout::LEVEL_COUNT + 1);
+    for (int level = 1; level <= MapLayout::LEVEL_COUNT; ++level) {
+        The<LevelScene>()->MoveToTarget(ButtonOf(level)->object);
+        game.Wait(0.05);
+        game.Tap("Level" + std::to_string(level));
+        game.Wait(0.2);
+        ASSERT_THAT(PopupTexts(), Contains("Level " + std::to_string(level)));
+        Scene()->ClearAllPopup();
+    }
+}
+
+TEST_F(LevelMap, ADamagedOrMissingLevelGivesAnAlertAndTheMapGoesOn) {
+    game.AddResource("Levels/2", R"({"id": 2, "width": )");
+    WalkTo(2);
+    testing::internal::CaptureStderr();
+    game.Settle();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Levels/2"));
+    EXPECT_THAT(game.Popups(), ElementsAre("AlertPopup"));
+    game.Choose("Ok");
+
+    The<LevelScene>()->OpenLevel(999);
+    game.Settle();
+    EXPECT_THAT(PopupTexts(), Contains("This level does not exist."));
+    game.Choose("Close");
+    game.Choose("Level1");
+    EXPECT_THAT(game.Popups(), ElementsAre("StartGamePopup"));
+}
+
+TEST_F(LevelMap, TheWalkShutsTheButtonsButLeavingOpensThemAgain) {
+    WalkTo(3);
+    game.Tap("Level3");
+    game.Wait(0.3);
+    EXPECT_THAT(game.Popups(), IsEmpty());
+    game.Tap("Home");
+    game.Wait(1);
+    game.Choose("Play");
+    game.Choose("Level3");
+    EXPECT_THAT(game.Popups(), ElementsAre("StartGamePopup"));
+}
+
+TEST_F(LevelMap, StarsAreSummedAndTheCounterFollows) {
+    for (const auto& [level, stars] : {std::pair{1, 3}, {2, 1}, {4, 2}}) game.Set(StarSystem::LevelKey(level), stars);
+    OpenMapAt(4);
+    EXPECT_EQ(The<BuyStarBar>()->numStarsText->text, "4");
+    EXPECT_EQ(StarSystem::TotalStars(0, 0), 4);
+    EXPECT_EQ(StarSystem::TotalStars(2, 4), 3);
+    EXPECT_EQ(StarSystem::TotalStars(5, 5), -1);
+
+    PuzzleMatchManager::Instance->starsSystem->BuyStars(1200);
+    EXPECT_EQ(The<BuyStarBar>()->numStarsText->text, "1,200");
+}

@@ -6,6 +6,7 @@
 #include "board/model/manager/ScoreConfig.h"
 #include "board/model/matching/Match.h"
 #include "board/model/matching/Swap.h"
+#include "board/model/pieces/StripeDirection.h"
 #include "foundation/Callbacks.h"
 #include "foundation/Forward.h"
 #include "platform/audio/Audio.h"
@@ -18,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 /// The kind of special candy that a match makes.
@@ -28,7 +30,7 @@ namespace Cordale::Game::Common {
 /// Plays one level: it owns the grid of pieces, takes the player's swaps and runs each turn to its end.
 ///
 /// A turn goes from a swap (BoardInput.cpp) through its matches (BoardMatching.cpp) and what they destroy
-/// (BoardExplosions.cpp, BoardLayers.cpp) to the settle (BoardSettle.cpp), which lets pieces fall (BoardGravity.cpp),
+/// (BoardExplosions.cpp, BoardRouting.cpp) to the settle (BoardSettle.cpp), which lets pieces fall (BoardGravity.cpp),
 /// runs the level's mechanics and gives the input back. Whoever else clears cells ends by calling `ApplyGravity`.
 ///
 /// The grid is the truth and changes at once; the pictures follow. A cell is (x, y), with row 0 at the top.
@@ -93,7 +95,9 @@ public:
     bool isComplete = false;
     /// The once-a-move mechanics are still to run. Boosters clear it.
     bool MatchByPlayer = true;
+    /// Only the two cells below may be swapped.
     bool isMatchingTutorial = false;
+    Vec2i matchingTutorialPosA{0}, matchingTutorialPosB{0};
     /// Forced on the next candies that drop in, first entry first.
     std::vector<CandyColor> tutorialMatchCandyColors;
 
@@ -201,8 +205,9 @@ public:
     void Continue();
     /// Lets the player swap only these two cells.
     void StartMatchTutorial(Vec2 tileAPos, Vec2 tileBPos);
-    void NormalMatched();
-    void ComboMatched();
+    /// Both resolve the swap that is held, as whatever it turned out to be.
+    void NormalMatched() { ResolveSwap(); }
+    void ComboMatched() { ResolveSwap(); }
 
     // Matches and swaps (BoardMatching.cpp, BoardProbes.cpp)
 
@@ -281,16 +286,356 @@ public:
     int GetNeedCandyForCol(int col) const;
     int FindFallingBottom(int i, int j) const;
     const TeleportData* FindTeleportAtCol(int column) const;
+    const TeleportData* GetTeleportCol(int col) const;
     bool isHaveTeleport() const { return !level->teleports.empty(); }
     Vec2i TEST_POS{0};
     std::vector<Color> fallingColors;
 
 private:
-    template <class T> static Ref<T> PartOf(Ref<Object> tile) { return tile ? tile->Get<T>() : Ref<T>(); }
+    struct Firing;
 
+    /// The pause between two of a turn's mechanics.
+    static constexpr float WAIT_A_ACTION_TIME = 0.2f;
+    /// How long the pointer hovers over a piece before that refuses again.
+    static constexpr float timeCheckNoSwapDuration = 1;
+
+    // GameBoard.cpp
+
+    void OnCreate() override;
+    void OnDeactivate() override { ResetPool(); }
+    void ResetPool() const;
+    void GetTilePositions();
+    int CellCount() const { return level->width * level->height; }
+    template <class T> static Ref<T> PartOf(Ref<Object> tile) { return tile ? tile->Get<T>() : Ref<T>(); }
+    Pieces PiecesWhere(const std::function<bool(Ref<Object>)>& test) const;
+    /// The centre of the cell that a piece names.
+    Vec2 HomeOf(Ref<Object> tile) const;
+    /// Whether ice or a prison keeps the cell's piece from moving.
+    bool HoldsPieceFast(int index) const;
+    /// Each of these three does what the one before does: tell a piece its cell, store it there, draw it there.
+    Ref<Object> Enlist(Ref<Object> tile, int x, int y);
+    void SetFallingTile(Ref<Object> tile, int x, int y);
+    Ref<Object> Place(Ref<Object> tile, int x, int y);
+    /// Empties a piece's cell and stops the piece where it is.
+    void TakeOffGrid(Ref<Object> tile);
+    void RefreshGoals();
+    void SetCurrentSwapping(bool swapping);
+
+    Ref<MoveFloorBoard> moveFloor;
     std::vector<Vec2> tilePositions;
+
+    // BoardSetup.cpp
+
+    void AbandonPlay();
+    void ResetPlayState();
+    void ListPiecesToEnter();
+    void ResetDisplay();
+    void ResetModes();
+    void ResetLevelDataTiles();
+    Routine SettleOpeningBoard();
+    void GenerateRandomLevel();
+    void RecolorOutOfMatches(const Pieces& candies) const;
+    std::vector<CandyColor> PlainColors() const;
+    Ref<Object> CreateFrogPiece(int x, int y) const;
+    Ref<Object> CreateTileFromLevel(const LevelTile& cell, int x, int y);
+    Ref<Object> CreateRandomCandy(int x, int y);
+    Ref<Object> CreateSnail(int x, int y, CandyColor color);
+    Ref<Object> CreateCounterBomb(CandyColor color, int health) const;
+    Ref<Object> CreateLevelSpecialCandy(SpecialCandyType type, int x, int y);
+    Ref<Object> CreateSpecialBlock(const SpecialBlockTile& cell) const;
+
+    RoutineHandle opening;
+    /// The running settle tidies a board that could not be dealt cleanly, and is nobody's turn.
+    bool isOpeningSettle = false;
+    bool frogPrinceGoal = false;
+
+    // BoardDressing.cpp
+
+    void CreateBackground();
+    Ref<Object> CreateBackgroundCell(int x, int y);
+    void ResetLevelDataForTeddyGoal();
+    Ref<Object> DrawTeddy(int startTeddyX, int startTeddyY, int teddyWith, int teddyHeight,
+                          ElementType teddyType) const;
+    void IeAppearBringDown();
+    void CreateTeleportPads();
+    Ref<Object> GetTeleportTile(const TeleportData& data) const { return teleportTiles.at(data.index); }
+
+    /// In the order of the level's cells, teddies, exits and portal ends.
+    Pieces backGroundTiles, teddyGoes, bringDownHoles, teleportTiles;
+
+    // BoardInput.cpp
+
+    bool AcceptsInput() const;
+    Ref<Object> PieceUnderPointer() const;
+    bool IsMatchingTutorialTile(Ref<Object> tile) const;
+    void Press(Ref<Object> tile);
+    void DragOnto(Ref<Object> hovered);
+    void HandleSwap(Ref<Object> hitTile, bool isPerformMove);
+    void ComboMatchInput(Ref<Object> hit, bool isPerformMove);
+    void NormalMatchInput(Ref<Object> tile, bool isPerformMove);
+    void SwapWithSelected(Ref<Object> other);
+    void RewindMatch(Ref<Object> tile);
+    void PerformMove();
+    void ResolveSwap();
+    void UpdateComboGoal() const;
+    void CounterDownBoombs() const;
+    bool CanAimBoosterAt(int x, int y) const;
+    Routine IE_Continue();
+
+    bool drag = false;
+    float dragTime = 0;
+    Ref<Object> selectedTile;
+    /// The dragged piece of the last swap, and the other.
+    Ref<Object> lastSelectedTile, lastOtherSelectedTile;
     bool _currentSwapping = false;
+    /// Null when the last swap was for a line.
+    std::shared_ptr<Combo> combo;
+    MatchSpecialCandyGoalType comboType = MatchSpecialCandyGoalType::BoomXBoom;
+    bool twoSpecial = false;
+    RoutineHandle continuing;
+
+    // BoardProbes.cpp
+
+    /// Whether the swap is a combination, which needs no line.
+    static bool DectectSwapSpecialCandy(const Swap& swap);
+    int RunLength(CandyColor color, Vec2i from, Vec2i step) const;
+    bool StandsInLine(Vec2i cell, Vec2i axis) const;
+    bool HasMatchAt(int index) const;
+    bool IsPossibleSwap(int indexA, int indexB);
+    std::vector<Swap> FindSwaps(size_t enough);
+    bool IsPlayable() { return !ExistMatchInGame() && CanSwapInLevel(); }
+
+    // BoardMatching.cpp
+
+    void BeginMove();
+    void ResetMatchsInAmove() { matchInAMove.clear(); }
+    /// Tells whether the match made or set off a special candy.
+    bool ResolveMatch(const Match& match, bool isPlayerMatch);
+    void ExplodeScored(const Pieces& pieces);
+    /// The piece in whose cell the match's special candy appears.
+    Ref<Object> CreationPiece(const Match& match, CreatSpecialType createType, bool isPlayerMatch) const;
+    void MergeIntoSpecial(const Match& match, CreatSpecialType createType, Vec2i cell);
+    Routine MergeSpecialCandyRoutine(Pieces moveTiles, Vec2i creatPos, CreatSpecialType createType, CandyColor color);
+    Ref<Object> CreateSpecialCandy(CreatSpecialType createType, CandyColor color, int x, int y);
+    Ref<Object> CreateStriped(CandyColor color, int x, int y, StripeDirection direction);
+    Ref<Object> CreateWrappedTile(CandyColor color, int x, int y);
+    void CountCascade(bool isPlayerMatch);
+
+    int consecutiveCascades = 0;
+    std::map<CandyColor, int> matchInAMove;
+
+    // BoardColorBomb.cpp
+
+    void IgniteBoom(Ref<Object> boom, BoomActiveType activeType);
+    Pieces GetTilesWithColor(CandyColor color) const;
+    void ShootBolt(const std::shared_ptr<Firing>& firing, Ref<Object> target);
+    void ArrowMoveDone(Firing& firing, Ref<Object> activeCandy);
+    Ref<Object> GetStripedByBoom(CandyColor color, int x, int y);
+    Ref<Object> CreateWrappedByBoom(CandyColor color, int x, int y);
+    void SetNullBoomInboard(Ref<Object> boom) { TakeOffGrid(boom); }
+    void ExplosiotionBoom(Ref<Object> boom);
+
+    Pieces activingBooms;
+
+    // BoardExplosions.cpp
+
+    void ExploseCandy(const Pieces& candies);
+    /// A direct hit is one on the cell where the blast began.
+    void HitPiece(Ref<Object> piece, bool hitsSurroundings, bool isDirectHit);
+    void SetOffColorBomb(Ref<Object> bomb);
+    /// Hits a rocket or a bee house, and tells whether the piece is one.
+    static bool DamageFiringBlock(Ref<Object> piece);
+    void CatchMonkey(Ref<Object> piece);
+
+    // BoardRouting.cpp; each `FlyTo` tells whether its target takes the piece
+
+    void Fly(Ref<Object> flyer, Vec2 target, CallBack arrive, float scale = 1, Ref<Object> hole = {});
+    void Count(Ref<Object> piece);
+    void CountAtOnce(Ref<Object> piece);
+    void CountArrival(Ref<Object> piece);
+    bool FlyToTarget(Ref<Object> piece, bool isDirectHit);
+    bool FlyToClassicBoss(Ref<Object> piece);
+    bool FlyToParrot(Ref<Object> piece);
+    bool FlyToDuelist(Ref<Object> piece);
+    bool FlyToFrog(Ref<Object> piece);
+    bool FlyToAxeBoss(Ref<Object> piece);
+    bool FlyToGoalWidget(Ref<Object> piece);
+    void ScoreForPlayer();
+    void ScoreForOpponent();
+    Ref<GoalUiElement> GetCollectGoalUiElement(Ref<Object> piece) const;
+    Ref<GoalUiElement> GetBugGoalEmelentUI() const;
+
+    // BoardLayers.cpp
+
+    static bool isBiscuitElement(ElementType element) { return ElementTypeExtension::IsBiscuit(element); }
+    bool existBiscuit() const { return GetBiscuitNumberInGame() > 0; }
+    bool isIceTile(int index) const { return ElementTypeExtension::IsIce(level->tiles.at(index)->aboveElement); }
+    bool ContainIce() const { return GetIceNumberInGame() > 0; }
+    void ResetLevelDataForElement();
+    Ref<Object> CreateLayer(ElementType layer, int index) const;
+    void WearDown(ElementType& layer, Ref<Object>& picture, int index);
+    void ShowLayerBreak(int index, Ref<Object> effect, int points, std::string_view sound);
+    void DestroyAboveElement(int index, LevelTile& cell);
+    void DestroyBelowElement(int index, LevelTile& cell);
+    void BreakIce(int index);
+    bool isExposeTeddy(const TeddyLevelStore& teddy) const;
+    void CollectExposedTeddies();
+    void CollectTeddy(const TeddyLevelStore& teddy, Ref<Object> picture);
+    void CompleteCollectAllTeddies();
+    /// All that a destroyed piece does to its own cell and to those beside it.
+    void CheckForDestroyNeightBoor(Ref<Object> tile);
+    void DestroyNeighBoorIce(Ref<Object> tile);
+    void DestroySpecialBlocks(Ref<Object> tile);
+    void DestroySpecialBlocksInternal(Ref<Object> tile);
+    void HitBug(Ref<Object> piece);
+    void BreakChocolate(Ref<Object> piece);
+    void CheckChocolateGone();
+
+    /// The picture of each cell's two layers.
+    Pieces belowLayers, aboveLayers;
+    /// By their places in the level's list.
+    std::set<size_t> collectedTeddies;
+    /// Those of them that have arrived.
+    int collectedTeddyNumber = 0;
+    /// A chocolate was destroyed in this move, so none spreads.
+    bool explodedChocolate = false;
+
+    // BoardGravity.cpp; a place is a position within a column
+
+    static bool IsEntrance(const TeleportData* end) { return end && end->index % 2 == 0; }
+    static bool IsExit(const TeleportData* end) { return end && end->index % 2 == 1; }
+    const TeleportData& ExitOf(const TeleportData& entrance) const { return level->teleports.at(entrance.index + 1); }
+    const TeleportData* GetTeleportData(int x, int y) const { return level->GetTeleport(GetIndex(x, y)); }
+    std::vector<Column> GetColumnVer2() const;
+    void CheckAddColumn(std::vector<Column>& cols, int i, int j) const;
+    void GetColumn(int x, int y, Column& column) const;
+    bool CanFall(Ref<Object> tileGo) const;
+    bool IsGoingInCircles(Ref<Object> tile) const;
+    bool CanPlaceCandy(int x, int y) const;
+    bool CanSpawn(Vec2i first) const { return first.y == GetTopTileY(first.x); }
+    /// Where a piece comes to rest that falls into the place `start`; nothing when that is taken.
+    std::optional<size_t> FindBottom(const Column& column, size_t start) const;
+    int GetFillCandyNumber(const Column& column) const;
+    bool isStraightFallingComplete() const;
+    Routine FallingRoutine();
+    void GravityToCols();
+    void ApplyGravityToCol(const Column& column);
+    void RefillColumn(const Column& column);
+    Tween FallAlong(const Column& column, Ref<Object> tile, size_t from, size_t to);
+    Tween FallTile(Ref<Object> tile, int endX, int endY);
+    Tween FallThroughPortals(Ref<Object> tile, const std::vector<TeleportData>& entrances);
+    void ApplyGravityRoiCheo();
+    void RoiCheo(int row, int col, Ref<Object> tile);
+    bool IsNeedCollectable() const;
+    bool isNeedMakeMoreMonkey() const;
+    void CreateSpecialItem();
+    Ref<Object> CreateNewFallingTile(int x, int y);
+    Ref<Object> DrawNewPiece(int x, int y);
+    Ref<Object> CreateTile(int x, int y, bool createCollectable);
+    Ref<Object> CreateTileMonkey(int x, int y, CandyColor candyColor, bool usingSwitch);
+
+    std::vector<Column> fallingColumns;
+    /// The straight falls and the diagonal slides that the current pass waits for.
+    std::vector<Tween> straigtingFallingTween, cheosTween;
+    /// The columns that have had their slide in this pass.
+    std::set<int> roiCheoLane;
+    /// A piece once for each portal it has passed in this fall.
+    Pieces portalTrips;
+    /// One entry for each bring-down item and monkey that the goals still need.
+    std::vector<CollectableType> eligibleCollectables;
+    std::vector<CandyColor> monkeys;
+    /// Whether one of them is to drop in during this fall, and in which column.
+    bool needCollectable = false, needMonkey = false;
+    int randomCollectablRow = 0, randomMonkeyRow = 0;
+
+    // BoardSettle.cpp
+
+    Routine ApplyGravityAsync(float delay);
+    /// Costs no frame when there is nothing to wait for.
+    static Routine While(std::function<bool()> condition);
+    Routine RunStep(Routine step);
+    Routine UntilCalm();
+    Routine UntilFlightsLanded();
+    /// These two tell whether another settle will take over.
+    bool StartCascade();
+    bool RestartIfUnsettled();
+    void AdvanceShapeGoal();
+    void WarnOfFewMoves();
+    bool FireCounterBombs() const;
+    Routine StrikeClassicBoss();
+    Routine EndTurn();
+    void SetJustMoveTiles() const;
+    bool IsSomethingFiring() const;
+    bool IsAnyPieceFalling() const;
+    bool IsSweepCrossing() const;
+
+    RoutineHandle gravityIE;
+    /// The mechanic that is playing; it outlives the settle that started it.
+    RoutineHandle turnStep;
+    bool moveWarninged = false;
+
+    // BoardTurnMechanics.cpp
+
+    Routine RunMoveMechanics();
+    bool CheckCollectables();
+    void BringDown(Ref<Object> tile, Ref<Object> exitArrow);
+    void CollectableTile(Ref<Object> tile);
+    bool ExpandChocolate();
+    Ref<Object> CreateChocolate(int x, int y);
+    Pieces GetMonkeyInGame() const;
+    Routine MoveMonkeys();
+    bool CanPlaceMonkey(int x, int y) const;
+    Ref<Object> PieceInMonkeysWay(Ref<Object> monkey) const;
+    Routine IEMoveMonkey(Ref<Object> monkey);
+    void VanishAndReappear(Ref<Object> piece) const;
+    Routine MoveFloors();
+
+    // BoardOpponents.cpp
+
+    void ResetLevelDataBoss();
+    void ResetLevelDataNewBoss1();
+    void ResetLevelDataNewBoss2();
+    void ResetLevelDataPvpBoss();
+    void CheckKilledBoss();
+    Routine AxeBossTurn();
+    void RestAxeBoss() const;
+    Routine ParrotTurn();
+    Routine PassDuelTurn();
+    void HandTurnToPlayer();
+    void LoseDuel();
+    Routine pvpBossMatch();
+    void PutOpponentPointerAway();
+
+    // BoardLevelEnd.cpp
+
+    Routine PlayBonusRound();
+    Routine OpenBonusRound();
+    Routine FruitParty();
+    Routine AwardSpecialCandiesAsync();
+    void SendAwardTo(Ref<Object> candy);
+    void TurnIntoAward(Ref<Object> piece);
+    Pieces GetListSpecialTiles() const;
+    void ActiveASpecialCandy(const Pieces& specialTiles);
+    void SendLastCarOff() const;
+
     bool currentlyAwarding = false;
+    /// Bonus moves that have landed or been scored.
+    int awardCount = 0;
+    bool isShowWinPopup = false;
+
+    // BoardHint.cpp, BoardShuffle.cpp, BoardDiagnostics.cpp
+
+    Pieces LineMadeBy(const Swap& swap);
+    Pieces GetTilesToHighlight(Ref<Object> tile, int x, int y) const;
+    bool IsShuffle();
+    Routine RegenerateLevel(float delay);
+    void DealNewColors();
+    void EndShuffle();
+    void LogFallingColumns() const;
+
+    Pieces suggestedMatch;
+    RoutineHandle shuffle;
+    Ref<Popup> shuffleNotice;
 };
 
 } // namespace Cordale::Game::Common

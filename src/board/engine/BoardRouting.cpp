@@ -1,0 +1,189 @@
+// Where a destroyed piece flies, and what it does when it gets there.
+
+#include "board/engine/BoardHelpers.h"
+
+#include "board/model/pieces/CandyMonkey.h"
+#include "board/model/pieces/Collectable.h"
+#include "board/model/pieces/CounterBomb.h"
+#include "modes/boss/BossController.h"
+#include "modes/boss/NewBoss1.h"
+#include "modes/boss/NewBoss2.h"
+#include "modes/duel/PvpAvatars.h"
+#include "modes/duel/PvpTargetBoard.h"
+#include "modes/frog/FrogModeController.h"
+#include "modes/frog/FrogPrince.h"
+#include "platform/ui/Image.h"
+#include "scenes/GameScene.h"
+#include "scenes/flights/MovementUtils.h"
+#include "scenes/hud/GameUi.h"
+#include "scenes/hud/GoalUiElement.h"
+
+using namespace BoardHelpers;
+
+namespace {
+
+/// A candy of no special kind at all that has this colour.
+bool IsPlainCandyOf(Ref<Object> piece, CandyColor color) {
+    return CheckTypeUtils::isSeftComponent<Candy>(piece) && piece->Get<Candy>()->color == color;
+}
+
+template <class GoalType, class Test> Ref<GoalUiElement> FindOpenWidget(const GameUi& display, Test wants) {
+    for (const Ref<GoalUiElement> widget : display.goalUiElements) {
+        const GoalType* goal = widget->currentGoal ? widget->currentGoal->As<GoalType>() : nullptr;
+        if (goal && !widget->isCompleted() && wants(*goal)) return widget;
+    }
+    return {};
+}
+
+} // namespace
+
+void GameBoard::Fly(Ref<Object> flyer, Vec2 target, CallBack arrive, float scale, Ref<Object> hole) {
+    const auto land = [arrive = std::move(arrive)](Ref<Object> /*flyer*/) {
+        Sound(SoundName::MoveCollect);
+        arrive();
+    };
+    MovementUtils::MoveTileToUiPos(flyer, target, WhileAlive(this, land), scale, hole);
+}
+
+void GameBoard::Count(Ref<Object> piece) {
+    if (const auto item = piece->Get<Collectable>()) gameState.AddCollectable(item->type);
+    piece->Get<Tile>()->UpdateGameState(gameState);
+    RefreshGoals();
+}
+
+void GameBoard::CountAtOnce(Ref<Object> piece) {
+    Count(piece);
+    gameScene->CheckEndGame();
+}
+
+void GameBoard::CountArrival(Ref<Object> piece) {
+    Count(piece);
+    DePool(piece);
+}
+
+bool GameBoard::FlyToTarget(Ref<Object> piece, bool isDirectHit) {
+    if (level->ContainGoal<KillBossGoal>()) return FlyToClassicBoss(piece);
+    if (newBoss2) return FlyToParrot(piece);
+    if (isPvpBoss()) return isDirectHit && FlyToDuelist(piece);
+    if (frogPrinceGoal) return FlyToFrog(piece);
+    return FlyToAxeBoss(piece) || FlyToGoalWidget(piece);
+}
+
+bool GameBoard::FlyToClassicBoss(Ref<Object> piece) {
+    const Ref<Candy> candy = piece->Get<Candy>();
+    if (!candy || !Utils::isBossCandy(candy->color) || !currentBoss || currentBoss->IsDead()) return false;
+    itemHitBossMoveList.push_back(piece);
+    Fly(piece, currentBoss->moveItemPos->Position(), [this, piece] {
+        currentBoss->AddDamage(1);
+        CountArrival(piece);
+        currentBoss->AppearHitItem();
+        std::erase(itemHitBossMoveList, piece);
+    });
+    return true;
+}
+
+bool GameBoard::FlyToParrot(Ref<Object> piece) {
+    if (gameState.newboss2Killed || !IsPlainCandyOf(piece, newBoss2->RuntimeColor())) return false;
+    Fly(piece, newBoss2->bubble->Position(), [this, piece] {
+        newBoss2->TakeDamage(1);
+        CountArrival(piece);
+        gameState.newboss2Killed = newBoss2->IsDead();
+    });
+    return true;
+}
+
+bool GameBoard::FlyToDuelist(Ref<Object> piece) {
+    if (isComplete || !IsPlainCandyOf(piece, isPlayerTurn ? pvpPlayerCandy : pvpBossCandy)) return false;
+    const Ref<PvpTargetBoard> targets = PvpTargetBoard::Instance;
+    const Vec2 target = (isPlayerTurn ? targets->playerCandyImage : targets->bossCandyImage)->Position();
+    Fly(piece, target, [this, piece, forPlayer = isPlayerTurn] {
+        DePool(piece);
+        forPlayer ? ScoreForPlayer() : ScoreForOpponent();
+    });
+    return true;
+}
+
+void GameBoard::ScoreForPlayer() {
+    if (gameState.pvpBossComplete || isPvpBossWin) return;
+    const int left = level->GetFirstGoal<BossPvPGoal>()->playerTarget - ++pvpPlayerCollectCandy;
+    gameState.pvpBossComplete = left <= 0;
+    PvpTargetBoard::Instance->DisplayTargetPlayer(std::max(left, 0));
+    if (gameState.pvpBossComplete) {
+        Sound(SoundName::PvpBossLose);
+        pvpBoss->Lose();
+        pvpPlayer->Win();
+    } else {
+        pvpPlayer->PlayerCollect();
+        pvpPlayer->AddIdle();
+    }
+}
+
+void GameBoard::ScoreForOpponent() {
+    if (isPvpBossWin) return;
+    const int left = level->GetFirstGoal<BossPvPGoal>()->bossTarget - ++pvpBossBossCollectCandy;
+    isPvpBossWin = left <= 0;
+    PvpTargetBoard::Instance->DisplayTargetBoss(std::max(left, 0));
+    if (isPvpBossWin) {
+        inputLocked = true;
+        Sound(SoundName::PvpBossWin);
+        pvpBoss->Win();
+        pvpPlayer->Lose();
+    } else {
+        pvpPlayer->BossCollect();
+        pvpPlayer->AddIdle();
+        pvpBoss->AddIdle();
+    }
+}
+
+bool GameBoard::FlyToFrog(Ref<Object> piece) {
+    if (isComplete || !IsPlainCandyOf(piece, FrogPrince::Instance->Color())) return false;
+    Fly(piece, FrogModeController::Instance->collectTransform->Position(), [this, piece] {
+        FrogPrince::Instance->CollectCandy(1);
+        CountArrival(piece);
+    });
+    return true;
+}
+
+bool GameBoard::FlyToAxeBoss(Ref<Object> piece) {
+    const Ref<Candy> candy = piece->Get<Candy>();
+    if (!newBoss1 || newBoss1->isTurning || isComplete) return false;
+    if (!candy || candy->color != newBoss1->takeDamageColor) return false;
+    if (IsNormalCandy(piece)) candy->ShowExplosionFx(fxPool);
+    newBoss1->Stun();
+    Fly(piece, newBoss1->collectCandy->Position(), [this, piece] {
+        CountArrival(piece);
+        newBoss1->TakeDamage(1);
+        gameState.newboss1Killed = newBoss1->IsDead();
+    });
+    return true;
+}
+
+bool GameBoard::FlyToGoalWidget(Ref<Object> piece) {
+    const Ref<GoalUiElement> widget = GetCollectGoalUiElement(piece);
+    if (!widget) return false;
+    if (IsNormalCandy(piece)) piece->Get<Tile>()->ShowExplosionFx(fxPool);
+    Fly(piece, widget->collectPos->Position(), [this, piece] { CountArrival(piece); });
+    return true;
+}
+
+Ref<GoalUiElement> GameBoard::GetCollectGoalUiElement(Ref<Object> piece) const {
+    if (const auto item = piece->Get<Collectable>()) {
+        return FindOpenWidget<CollectCollectableGoal>(
+            *gameUi, [item](const auto& goal) { return goal.collectableType == item->type; });
+    }
+    if (!IsNormalCandy(piece) || piece->Has<CounterBomb>()) return {};
+    const auto wantsColor = [color = piece->Get<Candy>()->color](const auto& goal) {
+        return goal.SwitchCandyType() == color;
+    };
+    if (const auto widget = FindOpenWidget<CollectCandyGoal>(*gameUi, wantsColor)) return widget;
+    if (piece->Has<CandyMonkey>()) return FindOpenWidget<CollectMonekeyCandyGoal>(*gameUi, wantsColor);
+    return {};
+}
+
+Ref<GoalUiElement> GameBoard::GetBugGoalEmelentUI() const {
+    for (const Ref<GoalUiElement> widget : gameUi->goalUiElements) {
+        const auto* goal = widget->currentGoal ? widget->currentGoal->As<CollectSpecialBlockGoal>() : nullptr;
+        if (goal && goal->specialBlockType == SpecialBlockType::Bug) return widget;
+    }
+    return {};
+}

@@ -208,8 +208,8 @@ void GameScene::FadeBoosterOverlay(bool show) {
     const Ref<CanvasGroup> panel = ingameBoosterPanel->Get<CanvasGroup>();
     const Ref<CanvasGroup> prompt = ingameBoosterText->Get<CanvasGroup>();
     const auto setAlpha = [panel, prompt](float alpha) { panel->alpha = prompt->alpha = alpha; };
-    boosterOverlayFade.Kill();
-    boosterOverlayFade =
+    ingameBoosterBgTweenId.Kill();
+    ingameBoosterBgTweenId =
         Tweens::Value(panel, panel->alpha, show ? 1 : 0, show ? OVERLAY_FADE_IN : OVERLAY_FADE_OUT, setAlpha)
             .OnComplete(panel, [panel, show] { panel->blocksPointer = show; });
 }

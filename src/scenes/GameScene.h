@@ -100,7 +100,7 @@ private:
     void FadeBoosterOverlay(bool show);
 
     Ref<BuyBoosterButton> currentBoosterButton;
-    Tween boosterOverlayFade;
+    Tween ingameBoosterBgTweenId;
     RoutineHandle goalsTimer, checkNoMoveRoutor;
     Ref<LevelCompletePopup> currentLevelCompletePopup;
 };

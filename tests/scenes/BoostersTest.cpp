@@ -14,13 +14,8 @@ constexpr int STOCK = 2;
 constexpr int SHOVEL_GIFT_LEVEL = 7;
 
 Level QuietLevel() {
-    return SketchLevel({"R R G R O P Y",
-                        "O P Y B G R O",
-                        "Y B G R O P Y",
-                        "G R O P Y B G",
-                        "O P Y B G R O",
-                        "Y B G R O P Y",
-                        "G R O P Y B G"});
+    return SketchLevel({"R R G R O P Y", "O P Y B G R O", "Y B G R O P Y", "G R O P Y B G", "O P Y B G R O",
+                        "Y B G R O P Y", "G R O P Y B G"});
 }
 
 class Boosters : public testing::Test {

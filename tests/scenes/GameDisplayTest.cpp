@@ -179,7 +179,8 @@ TEST(GameDisplay, NothingOverlapsOrLeavesTheScreenInAnyShape) {
         game.Wait(1);
         const Vec2 halfCell(GameBoard::TILE_SIZE / 2);
         std::vector<std::pair<std::string, Rect>> parts{
-            {"board", {game.Board()->GetTilePosition(0, 8) - halfCell, game.Board()->GetTilePosition(8, 0) + halfCell}}};
+            {"board",
+             {game.Board()->GetTilePosition(0, 8) - halfCell, game.Board()->GetTilePosition(8, 0) + halfCell}}};
         for (const char* path : {"TopBar/Level", "TopBar/Moves", "TopBar/ScoreBox", "TopBar/ScoreBar", "BoosterTray",
                                  "PauseShown/Pause"}) {
             parts.emplace_back(path, Display(game)->object->FindChild(path)->WorldRect());

@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr float FADE_IN_DURATION = 0.2f;
-constexpr float FADE_OUT_DURATION = 0.2f;
+constexpr float fadeInDuration = 0.2f;
+constexpr float fadeOutDuration = 0.2f;
 
 } // namespace
 
@@ -15,7 +15,7 @@ void SpecialBackgroundHightLight::Fade(Color color) {
     sRender->color = color.WithAlpha(0);
     Tweens::KillAll(this);
     Sequence(this)
-        .Append(Tweens::Tint(sRender, color, FADE_IN_DURATION).SetEase(Ease::OutBounce))
-        .Append(Tweens::Fade(Ref<Drawable>(sRender), 0, FADE_OUT_DURATION))
+        .Append(Tweens::Tint(sRender, color, fadeInDuration).SetEase(Ease::OutBounce))
+        .Append(Tweens::Fade(Ref<Drawable>(sRender), 0, fadeOutDuration))
         .AppendCallback([this] { object->SetActive(false); });
 }

@@ -17,7 +17,7 @@ void AddScenery(Ref<Object> backdrop) {
     AddPicture(backdrop, "HighCloud", "home/Cloud3", {{-60, 1010}});
     AddPicture(backdrop, "LowCloud", "home/Cloud2", {{380, 860}});
     AddPicture(backdrop, "Balloon", "home/Balloon", {{425, 215}, {153, 208}});
-    AddRig(backdrop, "Seagull", "Rigs/Seagull", "idle", {{0, 290}}, 0.8f);
+    AddRig(backdrop, "Seagull", "Rigs/Seagull", "", {{0, 290}}, 0.8f)->object->Add<SeaGullDelayAnim>()->anim = "idle";
     AddRig(backdrop, "Butterfly", "Rigs/Butterfly", "idle", {{380, -380}}, 0.8f);
     AddRig(backdrop, "Girl", "Rigs/Girl", "wave", {{-215, -520}});
 }

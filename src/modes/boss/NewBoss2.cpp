@@ -38,8 +38,6 @@ void NewBoss2::OnDeactivate() {
 }
 
 void NewBoss2::SetAttackCount(int moves) {
-    // Any move counts towards the next attack, whether it was a match or a combination.
-    if (moves < attackCount) skilled = false;
     attackCount = std::max(0, moves);
     ShowCountdown(attackCount);
 }

@@ -49,7 +49,7 @@ void BuildGoalsPopup(Ref<Object> root) {
 }
 
 void BuildAwardPopup(Ref<Object> root) {
-    const Ref<Object> body = AddBanner(root->Add<SpecialCandiesAwardPopup>(), 330, SoundName::FruitParty);
+    const Ref<Object> body = AddBanner(root->Add<SpecialCandiesAwardPopup>(), 330, nullptr);
     AddIcon(AddPulse(body, {{-440, 0}}), "Striped", "icons/Striped", {.size = {150, 150}});
     AddIcon(AddPulse(body, {{440, 0}}), "Wrapped", "icons/Wrapped", {.size = {150, 150}});
     AddLabel(body, "Text", "Toffee Time!", Theme::Outlined(104, Hue::Caramel, Theme::GOLD), {{0, 6}, {720, 150}});
@@ -57,7 +57,7 @@ void BuildAwardPopup(Ref<Object> root) {
 }
 
 void BuildRegenPopup(Ref<Object> root) {
-    const Ref<Object> body = AddBanner(root->Add<RegenLevelPopup>(), 330, SoundName::PopupOpenWhoosh);
+    const Ref<Object> body = AddBanner(root->Add<RegenLevelPopup>(), 330, SoundName::Shuffle_Loop);
     AddLabel(body, "Title", "No more swaps!", Theme::Heading(72), {{0, 42}, {900, 100}});
     AddLabel(body, "Text", "Shuffling the sweets...", Theme::Body(50, Theme::CARAMEL), {{0, -42}, {900, 70}});
 }

@@ -54,6 +54,7 @@ Ref<InGameSettingsPopup> AddPausePanel(Ref<Object> screen, Vec2 corner, Vec2 off
     const Ref<InGameSettingsPopup> panel = root->Add<InGameSettingsPopup>();
     panel->isHomeSetting = isHomeSetting;
     panel->AnimationDuration = 0.3f;
+    panel->backGroundMaxAlpha = 0.7f;
     panel->animationEase = Ease::OutBack;
     panel->hideTranform = AddGroup(root, "Origin", {.at = offset, .anchor = corner});
     panel->backgroundImage = AddShade(root, "Resume", panel->startColor);

@@ -14,7 +14,8 @@ void BuildGoalItem(Ref<Object> root) {
     const Ref<StartGoalItem> item = root->Add<StartGoalItem>();
     item->itemImage = AddIcon(root, "Item", "icons/AnyCandy", {{0, 32}, {116, 116}});
     item->numberText = AddLabel(root, "Number", "", Theme::Heading(52), {{0, -54}, {130, 64}});
-    item->tickImage = AddIcon(root, "Tick", "icons/Tick", {{0, -54}, {72, 72}});
+    item->tickImage = AddIcon(root, "Tick", "icons/Tick", {{0, -54}});
+    item->tickImage->object->SetScale(0.62f);
     item->tickImage->object->SetActive(false);
 }
 
@@ -33,11 +34,8 @@ Showcase AddShowcase(Ref<Object> parent, Vec2 at) {
 }
 
 void AddHostess(Ref<Object> body, std::string_view clip) {
-    // A sibling drawn before the panel would not move with it, so she is cut off at the ribbon instead.
-    const Ref<Object> window = AddGroup(body, "Hostess", {{0, 230}, {700, 420}, Anchor::TOP});
-    window->Add<Clip>();
-    window->SetSiblingIndex(0);
-    AddRig(window, "Girl", "Rigs/Girl", clip, {.at = {0, 20}, .anchor = Anchor::BOTTOM});
+    AddRig(body, "Hostess", "Rigs/Girl", clip, {.at = {0, 36}, .anchor = Anchor::TOP}, 1.1f)
+        ->object->SetSiblingIndex(0);
 }
 
 std::array<Ref<Image>, 3> AddStarArc(Ref<Object> parent, std::string_view sprite, Vec2 at, float scale) {

@@ -16,7 +16,7 @@ struct Showcase {
 };
 Showcase AddShowcase(Ref<Object> parent, Vec2 at);
 
-/// The heroine, standing behind the top edge of a dialog's panel.
+/// The heroine, standing on the top edge of a dialog's panel.
 void AddHostess(Ref<Object> body, std::string_view clip);
 /// Three stars in an arc, the middle one largest, as the children "Star1" to "Star3".
 std::array<Ref<Image>, 3> AddStarArc(Ref<Object> parent, std::string_view sprite, Vec2 at, float scale);

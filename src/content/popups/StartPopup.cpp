@@ -32,13 +32,13 @@ void AddFrogQuest(Ref<StartGamePopup> popup, Ref<Object> showcase) {
 }
 
 void AddShapeQuest(Ref<StartGamePopup> popup, Ref<Object> showcase) {
-    popup->shapeQuestText = AddCaption(showcase, "ShapeQuest", "Match the shapes on the cars!");
+    popup->shapeQuestText = AddCaption(showcase, "ShapeQuest", "Match the cars' shapes!");
     const Ref<Object> car = AddRig(popup->shapeQuestText->object, "Car", "Rigs/Car1", "idle", {{0, 105}}, 1.2f)->object;
     AddIcon(car, "Shape", "icons/ShapeL", {{-48, 132}, {100, 100}});
 }
 
 void AddTargets(Ref<StartGamePopup> popup, Ref<Object> body) {
-    const Showcase showcase = AddShowcase(body, {0, 30});
+    const Showcase showcase = AddShowcase(body, {0, 45});
     popup->featureQuestImage = showcase.scenery;
     popup->collectFeatureSprite = Sprite("hud/CollectBackground");
     popup->bossFeatureSprite = Sprite("hud/BossBackground");
@@ -61,7 +61,7 @@ void AddTargets(Ref<StartGamePopup> popup, Ref<Object> body) {
 }
 
 void AddRecord(Ref<StartGamePopup> popup, Ref<Object> body) {
-    const auto stars = AddStarArc(body, "ui/StarEmpty", {0, 335}, 0.72f);
+    const auto stars = AddStarArc(body, "ui/StarEmpty", {0, 352}, 0.72f);
     popup->star1Image = stars[0];
     popup->star2Image = stars[1];
     popup->star3Image = stars[2];
@@ -69,20 +69,20 @@ void AddRecord(Ref<StartGamePopup> popup, Ref<Object> body) {
 
     const TextStyle style = Theme::Heading(42, Theme::CARAMEL);
     popup->highScoreLabel =
-        AddLabel(body, "BestLabel", "Best score", Theme::Aligned(style, Align::Right), {{-120, -268}, {320, 56}})
+        AddLabel(body, "BestLabel", "Best score", Theme::Aligned(style, Align::Right), {{-140, -262}, {320, 56}})
             ->object;
-    popup->highScoreText = AddLabel(body, "Best", "", Theme::Aligned(style, Align::Left), {{210, -268}, {300, 56}});
+    popup->highScoreText = AddLabel(body, "Best", "", Theme::Aligned(style, Align::Left), {{190, -262}, {300, 56}});
 }
 
 void BuildStartPopup(Ref<Object> root) {
     const Ref<StartGamePopup> popup = root->Add<StartGamePopup>();
     root->Add<SceneTransition>(SceneName::Game);
-    const Dialog dialog = AddDialog(popup, "Level", {900, 1060});
+    const Dialog dialog = AddDialog(popup, "Level", {900, 1100});
     popup->levelText = dialog.title;
     AddRecord(popup, dialog.body);
     AddTargets(popup, dialog.body);
 
-    const auto play = AddButton(AddPulse(dialog.body, {{0, -385}}), "Play", "Play", Hue::Green, {.size = {480, 150}});
+    const auto play = AddButton(AddPulse(dialog.body, {{0, -405}}), "Play", "Play", Hue::Green, {.size = {480, 150}});
     play->sound = SoundName::ClickPlay;
     play->onClick.Subscribe(popup, &StartGamePopup::OnPlayButtonPressed);
     AddCloseButton(dialog.body)->onClick.Subscribe(popup, &StartGamePopup::OnCloseButtonPressed);

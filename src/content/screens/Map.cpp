@@ -37,6 +37,7 @@ Ref<Object> AddLevelButton(Ref<Object> content, int level) {
     SetLooks(*button);
 
     const Ref<Object> face = AddGroup(stop, "Level" + number, {.size = size});
+    face->SetScale(1.12f);
     MakeButton(face)->onClick.Subscribe(button, &LevelButton::OnButtonPressed);
     button->shineAnimation = AddRays(face, {.size = {380, 380}})->object;
     button->shineAnimation->SetActive(false);
@@ -81,8 +82,15 @@ void AddTrail(Ref<LevelScene> scene, Ref<Object> screen) {
         culling->items.push_back(AddLevelButton(content, level));
 }
 
+/// The ledge that the counters lie on.
+void AddHeader(Ref<Object> screen) {
+    const Ref<Image> header = AddPicture(screen, "Header", "hud/CollectBar", {{0, -72}, {0, 172}});
+    header->object->SetAnchors(Anchor::TOP_LEFT, Anchor::TOP_RIGHT);
+    header->blocksPointer = true;
+}
+
 void AddStarCounter(Ref<LevelScene> scene, Ref<Object> screen) {
-    const Counter stars = AddCounter(screen, "Stars", "ui/StarFullSmall", {{340, -85}, {260, 84}, Anchor::TOP_LEFT});
+    const Counter stars = AddCounter(screen, "Stars", "ui/StarFullSmall", {{340, -80}, {260, 84}, Anchor::TOP_LEFT});
     const Ref<BuyStarBar> bar = stars.pill->Add<BuyStarBar>();
     bar->levelScene = scene;
     bar->numStarsText = stars.count;
@@ -90,7 +98,7 @@ void AddStarCounter(Ref<LevelScene> scene, Ref<Object> screen) {
 }
 
 void AddCoinsAndShop(Ref<LevelScene> scene, Ref<Object> screen) {
-    const Counter coins = AddCoinCounter(screen, {{-235, -85}, {320, 84}, Anchor::TOP_RIGHT});
+    const Counter coins = AddCoinCounter(screen, {{-235, -80}, {320, 84}, Anchor::TOP_RIGHT});
     coins.count->object->Add<UpdateCoinText>();
     coins.count->object->SetAnchoredPosition({10, 3});
     const Ref<ShopButton> shop = coins.pill->Add<ShopButton>();
@@ -101,7 +109,7 @@ void AddCoinsAndShop(Ref<LevelScene> scene, Ref<Object> screen) {
 
 void AddHomeButton(Ref<Object> screen) {
     const auto home =
-        AddRoundButton(screen, "Home", "icons/Home", Hue::Pink, {{88, -85}, {120, 123}, Anchor::TOP_LEFT});
+        AddRoundButton(screen, "Home", "icons/Home", Hue::Pink, {{88, -80}, {112, 115}, Anchor::TOP_LEFT});
     home->onClick.Subscribe(home->object->Add<SceneTransition>(SceneName::Home), &SceneTransition::PerformTransition);
 }
 
@@ -114,6 +122,7 @@ void BuildMapScene(Ref<Object> root) {
     scene->canvas = AddCanvas(scene->object, "Popups", {"Popups"});
 
     AddTrail(scene, screen);
+    AddHeader(screen);
     AddHomeButton(screen);
     AddStarCounter(scene, screen);
     AddCoinsAndShop(scene, screen);

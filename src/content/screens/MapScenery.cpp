@@ -3,6 +3,7 @@
 #include "content/parts/Parts.h"
 #include "content/screens/MapLayout.h"
 #include "platform/core/Random.h"
+#include "platform/core/Screen.h"
 #include "platform/draw/Particles.h"
 #include "platform/draw/Renderers.h"
 #include "scenes/map/Culling.h"
@@ -102,7 +103,7 @@ void AddRoad(Ref<Object> holder) {
 /// Finds room for things beside the road of one land; always the same room, so that the map never changes.
 class Plots {
 public:
-    explicit Plots(int land) : bottom(BottomOf(land)), top(BottomOf(land + 1)), random(land) {
+    explicit Plots(int land) : bottom(BottomOf(land) + BORDER), top(BottomOf(land + 1) - BORDER), random(land) {
         for (int level = FirstLevelOf(land) - 1; level <= FirstLevelOf(land + 1); ++level) {
             taken.push_back(Rect::Around(LevelPosition(level) + Vec2(0, 20), {200, 250}));
             if (level % LEVELS_PER_SPOT == 0)
@@ -110,23 +111,41 @@ public:
         }
     }
 
-    /// The middle of a free plot, at most `reach` to the side and `rise` above the land's start.
-    std::optional<Vec2> Claim(Vec2 size, float reach, float rise) {
-        constexpr int TRIES = 60;
-        constexpr float BORDER = 110;
+    /// The middle of a free plot at most `reach` to the side, anywhere in the land that is well away from `twins`.
+    std::optional<Vec2> ClaimAny(Vec2 size, float reach, const std::vector<Vec2>& twins) {
+        constexpr int TRIES = 80;
+        constexpr float TWIN_DISTANCE = 800;
         for (int attempt = 0; attempt < TRIES; ++attempt) {
             const float x = random.Range(-reach, reach);
-            const float y = random.Range(bottom + BORDER + size.y / 2, std::min(top - BORDER, bottom + rise));
-            const Rect plot = Rect::Around({x, y}, size);
-            if (IsFree(plot)) {
-                taken.push_back(plot);
-                return plot.Center();
+            const float y = random.Range(bottom + size.y / 2, top);
+            const auto isNear = [x, y](Vec2 twin) { return glm::distance(twin, Vec2(x, y)) < TWIN_DISTANCE; };
+            if (std::ranges::none_of(twins, isNear) && Claim({x, y}, size)) return Vec2(x, y);
+        }
+        return {};
+    }
+
+    /// The middle of the lowest free plot that the narrowest screen shows whole.
+    std::optional<Vec2> ClaimLowest(Vec2 size) {
+        constexpr int STEP = 30;
+        const float x = (Screen::REFERENCE_WIDTH - size.x) / 2 - STEP;
+        for (int rise = 0; bottom + static_cast<float>(rise) < top; rise += STEP) {
+            const float y = std::max(bottom, Theme::BANNER_HEIGHT) + size.y / 2 + static_cast<float>(rise);
+            for (const float side : {x, -x}) {
+                if (Claim({side, y}, size)) return Vec2(side, y);
             }
         }
         return {};
     }
 
 private:
+    /// The corners of a picture are empty, so it needs a little less room than its size.
+    bool Claim(Vec2 middle, Vec2 size) {
+        const Rect plot = Rect::Around(middle, size * 0.92f);
+        if (!IsFree(plot)) return false;
+        taken.push_back(plot);
+        return true;
+    }
+
     bool IsFree(const Rect& plot) const {
         if (std::ranges::any_of(taken, [&plot](const Rect& other) { return plot.Overlaps(other); })) return false;
         const Rect verge = Rect::Around(plot.Center(), plot.Size() + ROAD_WIDTH);
@@ -138,13 +157,15 @@ private:
         }
     }
 
+    static constexpr float BORDER = 90;
+
     float bottom, top;
     RandomSource random;
     std::vector<Rect> taken;
 };
 
 void AddSignpost(Ref<Object> holder, const Land& land, Plots& plots) {
-    const std::optional<Vec2> at = plots.Claim(Sprite("map/Signpost").Size(), 370, 800);
+    const std::optional<Vec2> at = plots.ClaimLowest(Sprite("map/Signpost").Size());
     if (!at) return;
     const Ref<Object> sign = AddPicture(holder, "Signpost", "map/Signpost", OnMap(*at))->object;
     AddLabel(sign, "Name", land.title, Theme::Heading(34, Theme::DARK_CHOCOLATE), {{0, 32}, {250, 80}});
@@ -152,18 +173,23 @@ void AddSignpost(Ref<Object> holder, const Land& land, Plots& plots) {
 }
 
 void AddProps(Ref<Object> holder, int landIndex) {
-    constexpr int ROUNDS = 7;
-    constexpr int LANDMARKS = 2;
+    constexpr int ROUNDS = 9;
+    constexpr int LANDMARK_ROUNDS = 2;
+    constexpr int INNER_ROUNDS = 4;
     const Land& land = LANDS[landIndex];
     Plots plots(landIndex);
     AddSignpost(holder, land, plots);
+    std::vector<std::vector<Vec2>> placed(land.props.size());
     for (int round = 0; round < ROUNDS; ++round) {
         // The early rounds fill what a phone shows, the later ones the sides of a wide screen too.
-        const float reach = round < LANDMARKS + 1 ? 450 : MAP_WIDTH / 2 - 40;
-        for (size_t prop = round < LANDMARKS ? 0 : 1; prop < land.props.size(); ++prop) {
+        const float reach = round < INNER_ROUNDS ? 450 : MAP_WIDTH / 2 - 40;
+        for (size_t prop = round < LANDMARK_ROUNDS ? 0 : 1; prop < land.props.size(); ++prop) {
             const std::string sprite = "map/" + land.prefix + land.props[prop];
-            if (const std::optional<Vec2> at = plots.Claim(Sprite(sprite).Size(), reach, Height())) {
-                ShowNear(AddPicture(holder, land.props[prop], sprite, OnMap(*at))->object, at->y);
+            const Vec2 size = Sprite(sprite).Size() * (round % 2 == 0 ? 1.f : 0.85f);
+            const bool greetsThePlayer = round == 0 && prop == 0;
+            if (const auto at = greetsThePlayer ? plots.ClaimLowest(size) : plots.ClaimAny(size, reach, placed[prop])) {
+                placed[prop].push_back(*at);
+                ShowNear(AddPicture(holder, land.props[prop], sprite, OnMap(*at, size))->object, at->y);
             }
         }
     }

@@ -20,6 +20,7 @@
 #include "scenes/Popup.h"
 #include "scenes/boosters/BoosterController.h"
 #include "scenes/flow/LoadingScene.h"
+#include "scenes/popups/InGameSettingsPopup.h"
 #include "tutorial/TutorialController.h"
 
 #ifdef TOFFEE_DESKTOP
@@ -96,6 +97,7 @@ bool IsIdle(const GameBoard& board) {
 
 bool TakesSwaps(const GameBoard& board) {
     const GameScene& scene = *board.gameScene;
+    if (scene.ingameSettingPopup->IsShown()) return false;
     if (TutorialController::Instance->isTutorialing && !board.isMatchingTutorial) return false;
     return scene.gameStarted && !scene.gameFinished && scene.currentPopups.empty() && !board.inputLocked &&
            board.isPlayerTurn && board.currentLimit > 0 && IsIdle(board);

@@ -97,7 +97,8 @@ bool IsIdle(const GameBoard& board) {
 
 bool TakesSwaps(const GameBoard& board) {
     const GameScene& scene = *board.gameScene;
-    if (scene.ingameSettingPopup->IsShown()) return false;
+    // A popup that is leaving still covers the board with its panel.
+    if (scene.ingameSettingPopup->IsShown() || !Object::FindAll<Popup>().empty()) return false;
     if (TutorialController::Instance->isTutorialing && !board.isMatchingTutorial) return false;
     return scene.gameStarted && !scene.gameFinished && scene.currentPopups.empty() && !board.inputLocked &&
            board.isPlayerTurn && board.currentLimit > 0 && IsIdle(board);

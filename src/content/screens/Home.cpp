@@ -37,7 +37,7 @@ void AddPlayButton(Ref<Object> screen) {
 void AddSettings(Ref<Object> screen) {
     const Vec2 offset{105, Theme::BANNER_HEIGHT + 95};
     const Ref<InGameSettingsPopup> panel = AddPausePanel(screen, Anchor::BOTTOM_LEFT, offset, true);
-    AddRoundButton(screen, "Settings", "icons/Settings", Hue::Pink, {.at = offset, .anchor = Anchor::BOTTOM_LEFT})
+    AddRoundButton(screen, "Settings", "icons/Settings", Hue::Orange, {.at = offset, .anchor = Anchor::BOTTOM_LEFT})
         ->onClick.Subscribe(panel, &InGameSettingsPopup::Togge);
 }
 

@@ -139,6 +139,8 @@ void BuildParrot(Ref<Object> root) {
     boss->healthText = bubble.health;
 }
 
+std::vector<std::string> OpponentSkins() { return {"Purple", "Red", "Green"}; }
+
 template <class Avatar> Ref<Avatar> AddDuelist(Ref<Object> root, const std::string& rig) {
     AddBody(root, rig);
     root->Add<SwitchColorSpine>();
@@ -162,13 +164,19 @@ Template AxeBossTemplate() { return {"AxeBoss", BuildAxeBoss}; }
 Template ParrotTemplate() { return {"Parrot", BuildParrot}; }
 
 Template DuelOpponentTemplate() {
-    return {"DuelOpponent", [](Ref<Object> root) {
-                AddDuelist<PvpBossAnimation>(root, "PvpBoss")->skins = {"Purple", "Red", "Green"};
-            }};
+    return {"DuelOpponent",
+            [](Ref<Object> root) { AddDuelist<PvpBossAnimation>(root, "PvpBoss")->skins = OpponentSkins(); }};
 }
 
 Template DuelPlayerTemplate() {
     return {"DuelPlayer", [](Ref<Object> root) { AddDuelist<PvpPlayerAnimation>(root, "Girl"); }};
+}
+
+void AddOpponentPortrait(Ref<Object> parent, Vec2 size) {
+    const Ref<Image> picture = AddIcon(parent, "Opponent", "portraits/PvpBoss", {.size = size});
+    const auto portrait = picture->object->Add<GoalPvpSkin>();
+    portrait->render = picture;
+    for (const std::string& skin : OpponentSkins()) portrait->skins.emplace_back("portraits/PvpBoss" + skin);
 }
 
 void BuildDamageBossText(Ref<Object> root) {

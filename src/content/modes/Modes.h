@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/model/level/Enums.h"
+#include "platform/core/Math.h"
 #include "platform/objects/Template.h"
 
 struct GameSceneParts;
@@ -15,6 +16,9 @@ Template AxeBossTemplate();
 Template ParrotTemplate();
 Template DuelOpponentTemplate();
 Template DuelPlayerTemplate();
+
+/// The head of the duel's opponent, in the skin that it has in this play.
+void AddOpponentPortrait(Ref<Object> parent, Vec2 size);
 
 // Builders of pooled objects
 

@@ -1,5 +1,6 @@
 // The popups that cross the board for a moment and take no answer.
 
+#include "content/modes/Modes.h"
 #include "content/popups/PopupParts.h"
 #include "scenes/popups/LevelCompletePopup.h"
 #include "scenes/popups/LevelGoalsPopup.h"
@@ -30,8 +31,8 @@ void BuildGoalsPopup(Ref<Object> root) {
     popup->collectPanel = AddQuest(body, "Collect", "Collect them all!");
     popup->teddyPanel = AddQuest(body, "Teddy", "Find all the teddies!");
     popup->bossPanel = AddQuest(body, "Boss", "Defeat the boss!", {"icons/Trophy"});
-    popup->pvpBossPanel =
-        AddQuest(body, "Duel", "Win the duel!", {"portraits/GirlHead", "icons/Trophy", "portraits/PvpBoss"});
+    popup->pvpBossPanel = AddQuest(body, "Duel", "Win the duel!", {"portraits/GirlHead", "icons/Trophy"});
+    AddOpponentPortrait(popup->pvpBossPanel->FindChild("Pictures"), {170, 170});
     popup->hoangTuEchPanel =
         AddQuest(body, "Frog", "Lead the frog to his prize!", {"creatures/FrogIcon", "creatures/FrogRewardIcon"});
     popup->collectShapePanel =

@@ -59,6 +59,7 @@ void StartGamePopup::ShowStars(int stars) {
 
 void StartGamePopup::ShowGoal(const Goal& goal, const Level& level) {
     if (const auto* boss = goal.As<KillBossGoal>()) {
+        if (!bosses.contains(boss->bossType)) return;
         ShowBoss(bosses.at(boss->bossType))->Get<BossController>()->ForSelevelLevel();
     } else if (goal.As<KillNewBoss1Goal>()) {
         ShowBoss(newBoss1Prefab)->Get<NewBoss1>()->collectCandy->object->SetActive(false);

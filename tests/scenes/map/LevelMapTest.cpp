@@ -18,6 +18,14 @@ protected:
         OpenMap();
     }
 
+    void AddSmallLevels(std::initializer_list<int> ids) {
+        for (const int id : ids) {
+            Level level = SmallLevel(5, 99);
+            level.id = id;
+            game.AddLevel(level);
+        }
+    }
+
     /// Enters the map as after the first win of the level before `nextLevel`, and stops while the avatar walks.
     void WalkTo(int nextLevel) {
         game.Set("next_level", nextLevel);
@@ -74,6 +82,7 @@ TEST_F(LevelMap, EveryLevelCanBeReachedAndPresentsItself) {
 
 TEST_F(LevelMap, ADamagedOrMissingLevelGivesAnAlertAndTheMapGoesOn) {
     game.AddResource("Levels/2", R"({"id": 2, "width": )");
+    AddSmallLevels({1});
     WalkTo(2);
     testing::internal::CaptureStderr();
     game.Settle();
@@ -90,6 +99,7 @@ TEST_F(LevelMap, ADamagedOrMissingLevelGivesAnAlertAndTheMapGoesOn) {
 }
 
 TEST_F(LevelMap, TheWalkShutsTheButtonsButLeavingOpensThemAgain) {
+    AddSmallLevels({2, 3});
     WalkTo(3);
     game.Tap("Level3");
     game.Wait(0.3);

@@ -1,6 +1,7 @@
 #include "scenes/ScreensTest.h"
 
 #include "scenes/GameScene.h"
+#include "scenes/map/LevelScene.h"
 
 class OutOfMoves : public ScreensTest {
 protected:
@@ -65,4 +66,22 @@ TEST_F(OutOfMoves, RefusingLosesAndTheLevelCanBeRetriedOrLeft) {
     game.Choose("Map");
     EXPECT_EQ(SceneLoader::ActiveName(), "LevelScene");
     EXPECT_EQ(CoinsSystem::Coin(), 500);
+}
+
+TEST_F(OutOfMoves, ADuelIsAnnouncedAndLostInItsOwnWords) {
+    Level duel = SmallLevel(5, 0);
+    duel.goals = {std::make_shared<BossPvPGoal>()};
+    game.AddLevel(duel);
+    OpenMap();
+    The<LevelScene>()->OpenLevel(duel.id);
+    game.Settle();
+    EXPECT_THAT(PopupTexts(), ElementsAre("Level 900", "WHO IS THE BOSS !", "Play"));
+    game.Tap("Play");
+    game.Wait(1);
+    EXPECT_THAT(PopupTexts(), ElementsAre("Win the duel!"));
+
+    game.Settle();
+    GameScene::Instance->GameOver();
+    game.Settle();
+    EXPECT_THAT(PopupTexts(), Contains("Lose The Boss!"));
 }

@@ -43,7 +43,7 @@ Ref<TutorialDialog> AddTalkPanel(Ref<Object> canvas) {
     dialog->stateGirls = {Sprite("portraits/Girl")};
     dialog->avatarGirl = AddIcon(panel, "Girl", "portraits/Girl", {.at = {-370, 30}, .size = {310, 330}});
     dialog->goalTutorialDialogs = {AddVariant(panel, "Normal"), AddVariant(panel, "Frog", "creatures/FrogIcon"),
-                                   AddVariant(panel, "Teleport", "board/PortalEntrance0"),
+                                   AddVariant(panel, "Teleport", "board/PortalEntrance1"),
                                    AddVariant(panel, "MovingFloor", "board/Water")};
 
     dialog->skipButton = AddButton(panel, "Skip", "Skip", Hue::Orange, {.at = {-370, -140}, .size = {210, 92}});

@@ -40,6 +40,9 @@ public:
 private:
     void InitInAwake() override;
     void OnFrame() override;
+
+    double totalRemainder = 0;
+    double todayRemainder = 0;
 };
 
 } // namespace Orvesk::Analytic

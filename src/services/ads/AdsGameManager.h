@@ -18,7 +18,7 @@ class VideoNetworkAds;
 /// The one entry to advertising. It keeps a banner, an interstitial and a rewarded video loaded, each from the first
 /// network of its priority list that delivers. Callbacks may run at once or many frames later, so wrap one that
 /// captures `this` in `WhileAlive`.
-class AdsGameManager : public Singleton<AdsGameManager>, IOnAdMobAds, IOnVideoNetworkAds {
+class AdsGameManager : public Singleton<AdsGameManager>, public IOnAdMobAds, public IOnVideoNetworkAds {
 public:
     static inline Event<> OnBannerLoaded;
 
@@ -84,9 +84,9 @@ private:
     void VideoNetworkSkipped() override {}
 
     std::map<std::string, AdNetwork> dictionaryAdNetwork;
-    Waterfall priorityBanner;
-    Waterfall priorityInterstitial;
-    Waterfall priorityVideo;
+    Waterfall priorityBanner{"Banner"};
+    Waterfall priorityInterstitial{"Interstitial"};
+    Waterfall priorityVideo{"Video"};
     std::unique_ptr<AdMobAds> adMobAds;
     std::unique_ptr<VideoNetworkAds> videoNetworkAds;
     double lastAdsShowTime = 0;

@@ -10,9 +10,8 @@ namespace Brannock {
 /// tried than the configuration has networks.
 class Waterfall {
 public:
-    Waterfall() = default;
     /// `kindName` is for the log: "Banner", "Interstitial", "Video". The names are taken as they stand, blanks and all.
-    Waterfall(std::string kindName, std::string_view names, size_t networks);
+    explicit Waterfall(std::string kindName, std::string_view names = {}, size_t networks = 0);
 
     const std::string& Kind() const { return kind; }
     size_t Index() const { return index; }

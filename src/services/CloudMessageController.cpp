@@ -1,0 +1,44 @@
+#include "services/CloudMessageController.h"
+
+#include "platform/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/services/Services.h"
+#include "services/Versions.h"
+
+#include <fmt/ranges.h>
+
+namespace {
+
+constexpr float SECONDS_BETWEEN_POLLS = 1;
+
+} // namespace
+
+void CloudMessageController::OnFirstRun() {
+    App::GetServices().messaging->CheckDependencies(WhileAlive(this, [this] { Start(Listen()); }));
+}
+
+void CloudMessageController::OnDestroy() {
+    if (Instance.Get() == this) App::GetServices().messaging->StopListening();
+}
+
+Routine CloudMessageController::Listen() {
+    App::GetServices().messaging->Listen(
+        {.onToken = OnTokenReceived,
+         .onMessage = WhileAlive(this, [this](const Data& data) { OnMessageReceived(data); })});
+    while (true) {
+        App::GetServices().messaging->Poll();
+        co_await UnscaledSeconds(SECONDS_BETWEEN_POLLS);
+    }
+}
+
+void CloudMessageController::OnTokenReceived(const std::string& /*token*/) {
+    Log::Info("Received Registration token:");
+}
+
+void CloudMessageController::OnMessageReceived(const Data& data) {
+    Log::Info(fmt::format("Received Registration message:{}", data));
+    const auto version = data.find(VESRION_KEY);
+    if (version == data.end() || !Versions::IsNewerThanApp(version->second)) return;
+    OnNewVesrionUpdateReceived.Raise(data);
+    receiveData = data;
+}

@@ -1,0 +1,56 @@
+#include "services/LocalAnalytic.h"
+
+#include "platform/Engine.h"
+#include "platform/storage/Prefs.h"
+
+#include <fmt/format.h>
+
+namespace Orvesk::Analytic {
+namespace {
+
+/// After some days of play a float is too coarse to grow by one frame, so what it could not take is carried over.
+void AddFrame(const char* key, double& remainder) {
+    const double seconds = static_cast<double>(Prefs::GetFloat(key)) + remainder + Time::Delta();
+    const auto stored = static_cast<float>(seconds);
+    Prefs::SetFloat(key, stored);
+    remainder = seconds - stored;
+}
+
+} // namespace
+
+float LocalAnalytic::timeInGame() { return Prefs::GetFloat(APP_TIME_KEY); }
+void LocalAnalytic::SetTimeInGame(float seconds) { Prefs::SetFloat(APP_TIME_KEY, seconds); }
+float LocalAnalytic::timeInGameToDay() { return Prefs::GetFloat(APP_TIME_IN_DAY_KEY); }
+void LocalAnalytic::SetTimeInGameToDay(float seconds) { Prefs::SetFloat(APP_TIME_IN_DAY_KEY, seconds); }
+int LocalAnalytic::logAppNumber() { return Prefs::GetInt(LOG_APP_NUMBER_KEY); }
+void LocalAnalytic::SetLogAppNumber(int launches) { Prefs::SetInt(LOG_APP_NUMBER_KEY, launches); }
+int LocalAnalytic::logAppNumberInDay() { return Prefs::GetInt(LOG_APP_NUMBER_IN_DAY_KEY); }
+void LocalAnalytic::SetLogAppNumberInDay(int launches) { Prefs::SetInt(LOG_APP_NUMBER_IN_DAY_KEY, launches); }
+int LocalAnalytic::logAppDay() { return Prefs::GetInt(LOG_APP_DAY_KEY); }
+void LocalAnalytic::SetLogAppDay(int days) { Prefs::SetInt(LOG_APP_DAY_KEY, days); }
+std::string LocalAnalytic::LastDayValue() { return Prefs::GetString(LAST_DAY_KEY, "lastDay"); }
+void LocalAnalytic::SetLastDayValue(const std::string& day) { Prefs::SetString(LAST_DAY_KEY, day); }
+
+std::string LocalAnalytic::NowDayToString() {
+    const std::chrono::year_month_day today(std::chrono::floor<std::chrono::days>(App::Now()));
+    return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(today.year()), static_cast<unsigned>(today.month()),
+                       static_cast<unsigned>(today.day()));
+}
+
+void LocalAnalytic::InitInAwake() {
+    SetLogAppNumber(logAppNumber() + 1);
+    if (const std::string today = NowDayToString(); LastDayValue() != today) {
+        SetLastDayValue(today);
+        SetLogAppDay(logAppDay() + 1);
+        SetLogAppNumberInDay(0);
+        SetTimeInGameToDay(0);
+    }
+    SetLogAppNumberInDay(logAppNumberInDay() + 1);
+}
+
+void LocalAnalytic::OnFrame() {
+    AddFrame(APP_TIME_KEY, totalRemainder);
+    AddFrame(APP_TIME_IN_DAY_KEY, todayRemainder);
+}
+
+} // namespace Orvesk::Analytic

@@ -1,0 +1,30 @@
+#include "services/ads/Waterfall.h"
+
+#include "foundation/kit/Debug.h"
+
+#include <fmt/format.h>
+
+namespace Brannock {
+
+Waterfall::Waterfall(std::string kindName, std::string_view names, size_t networks)
+    : kind(std::move(kindName)), entries(1), networkCount(networks) {
+    for (const char letter : names) {
+        if (letter == ',') {
+            entries.emplace_back();
+        } else {
+            entries.back() += letter;
+        }
+    }
+}
+
+std::string Waterfall::PassedBound() const {
+    return fmt::format("index{} >= {}.Length", kind, index >= networkCount ? "adNetworks" : "priority" + kind);
+}
+
+bool Waterfall::Advance() {
+    ++index;
+    if (!IsUsable()) DEBUG::Log("AdsGameManager", PassedBound() + " Return false");
+    return IsUsable();
+}
+
+} // namespace Brannock

@@ -3,6 +3,7 @@
 #include "content/board/Factories.h"
 #include "content/board/GameManager.h"
 #include "content/game/DisplayManagers.h"
+#include "content/services/ServiceManagers.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/SmallManagers.h"
 #include "foundation/sound/BackgroundMusic.h"
@@ -42,6 +43,7 @@ void AddManagers(Ref<Object> scene) {
     AddPlainManager<SceneCountManager>(scene, "SceneCountManager");
     AddPlainManager<TickController>(scene, "TickController");
     AddPlainManager<LevelDataController>(scene, "LevelDataController");
+    AddServiceManagers(scene);
     AddGameManager(scene);
     AddSound(scene);
     AddDisplayManagers(scene);

@@ -39,9 +39,10 @@ int LocalNotificationController::GetDelayTime() const {
     const int arrival = (now + delaySeconds) % A_DAY_TO_SECONDS;
     if (start <= arrival && arrival <= end) return delaySeconds;
 
-    // Counted from last midnight, so that a delay which runs past midnight never gives a moment in the past.
-    const int days = (now + delaySeconds) / A_DAY_TO_SECONDS + (arrival > end ? 1 : 0);
-    return days * A_DAY_TO_SECONDS - now + Random::Range(start, end);
+    const int days = delaySeconds / A_DAY_TO_SECONDS + (arrival > end ? 1 : 0);
+    const int delay = days * A_DAY_TO_SECONDS - now + Random::Range(start, end);
+    // A short delay that runs past midnight must not fall back into today's window, which may be over.
+    return delay < 0 ? delay + A_DAY_TO_SECONDS : delay;
 }
 
 NotificationData LocalNotificationController::getARandomNotification() const {

@@ -181,8 +181,8 @@ TEST(GameDisplay, NothingOverlapsOrLeavesTheScreenInAnyShape) {
         std::vector<std::pair<std::string, Rect>> parts{
             {"board",
              {game.Board()->GetTilePosition(0, 8) - halfCell, game.Board()->GetTilePosition(8, 0) + halfCell}}};
-        for (const char* path : {"TopBar/Level", "TopBar/Moves", "TopBar/ScoreBox", "TopBar/ScoreBar", "BoosterTray",
-                                 "PauseShown/Pause"}) {
+        for (const char* path : {"TopBar/Level", "TopBar/Moves", "TopBar/ScoreBox", "TopBar/ScoreBar",
+                                 "BoosterTray/Boosters", "PauseShown/Pause"}) {
             parts.emplace_back(path, Display(game)->object->FindChild(path)->WorldRect());
         }
         for (const auto widget : Display(game)->goalUiElements) {

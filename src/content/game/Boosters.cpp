@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr float BUTTON_ROW_Y = Theme::BANNER_HEIGHT + 92;
-const Vec2 PAUSE_BUTTON_OFFSET{96, BUTTON_ROW_Y};
+constexpr float BUTTON_ROW_Y = Theme::BANNER_HEIGHT + 90;
+const Vec2 PAUSE_BUTTON_OFFSET{158, BUTTON_ROW_Y};
 
 // The tray
 
@@ -40,10 +40,11 @@ Ref<BuyBoosterButton> AddBoosterButton(Ref<Object> row, BoosterType type, Ref<Ga
 }
 
 void AddTray(const GameSceneParts& parts) {
-    const Vec2 size{856, Theme::BANNER_HEIGHT + 216};
-    const Ref<Object> tray =
-        AddPicture(parts.hud, "BoosterTray", "hud/BoosterTray", {{82, size.y / 2}, size, Anchor::BOTTOM})->object;
-    const Ref<Object> row = AddRow(tray, "Boosters", 14, {{0, BUTTON_ROW_Y}, {size.x, 172}, Anchor::BOTTOM});
+    const Ref<Object> tray = AddPicture(parts.hud, "BoosterTray", "hud/BoosterTray")->object;
+    SpanWidth(tray, Anchor::BOTTOM, 0, Theme::BANNER_HEIGHT + 212);
+    // It fills the banner's room for as long as there is no banner.
+    SpanWidth(AddPicture(tray, "Plinth", "hud/CollectBar")->object, Anchor::BOTTOM, -16, Theme::BANNER_HEIGHT + 12);
+    const Ref<Object> row = AddRow(tray, "Boosters", 14, {{84, BUTTON_ROW_Y}, {720, 172}, Anchor::BOTTOM});
     const Ref<BoosterBar> bar = tray->Add<BoosterBar>();
     for (const BoosterType type :
          {BoosterType::ExtraMoves, BoosterType::Shovel, BoosterType::Bulldozer, BoosterType::Blender}) {
@@ -79,11 +80,9 @@ void AddBoosterOverlay(const GameSceneParts& parts) {
     MakeInvisible(panel->object);
     AddShade(panel->object, "BehindBoard", dusk)->object->Add<Canvas>(Sorting("Background", 1));
 
-    const Ref<Image> overBar =
-        AddPicture(panel->object, "OverTopBar", {}, {.size = {0, GameLayout::TOP_BAR_HEIGHT - 12}});
+    const Ref<Image> overBar = AddPicture(panel->object, "OverTopBar", {});
     overBar->color = dusk;
-    overBar->object->SetAnchors(Anchor::TOP_LEFT, Anchor::TOP_RIGHT);
-    overBar->object->SetPivot(Anchor::TOP);
+    SpanWidth(overBar->object, Anchor::TOP, 0, GameLayout::TOP_BAR_HEIGHT - 12);
     const Ref<Object> plate =
         AddPicture(overBar->object, "Plate", "hud/GoalPlate", {.at = {0, -20}, .size = {940, 150}})->object;
     const Ref<Text> prompt = AddLabel(plate, "Prompt", "", Theme::Heading(54), {.at = {0, 4}, .size = {850, 110}});

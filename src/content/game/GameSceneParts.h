@@ -29,6 +29,14 @@ inline constexpr float TOP_BAR_HEIGHT = 420;
 
 } // namespace GameLayout
 
+/// Makes a part as wide as its parent, with its own top or bottom edge at `y` from the same edge of the parent.
+inline void SpanWidth(Ref<Object> part, Vec2 edge, float y, float height) {
+    part->SetAnchors({0, edge.y}, {1, edge.y});
+    part->SetPivot(edge);
+    part->SetSizeDelta({0, height});
+    part->SetAnchoredPosition({0, y});
+}
+
 /// The board's `warningMoveAnimation` and `moveBoardPos` are on its moves counter.
 void AddTopBar(GameSceneParts& parts);
 void AddGoalWidgets(const GameSceneParts& parts);

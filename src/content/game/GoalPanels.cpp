@@ -27,9 +27,9 @@ GoalBubble AddGoalBubble(Ref<Object> parent, std::string_view icon, Vec2 tip) {
     const Ref<Image> frame = AddPicture(parent, "Bubble", "hud/GoalBubble", {.at = tip, .anchor = Anchor::BOTTOM});
     const Ref<Object> bubble = frame->object;
     bubble->SetPivot(Anchor::BOTTOM);
-    return {frame, AddIcon(bubble, "Icon", icon, {.at = {0, 34}, .size = Vec2(82)}),
-            AddIcon(bubble, "Tick", "icons/Tick", {.at = {0, -30}, .size = Vec2(62)}),
-            AddLabel(bubble, "Count", "", Theme::Heading(48), {.at = {0, -31}, .size = {120, 60}})};
+    return {frame, AddIcon(bubble, "Icon", icon, {.at = {0, 37}, .size = Vec2(78)}),
+            AddIcon(bubble, "Tick", "icons/Tick", {.at = {0, -26}, .size = Vec2(62)}),
+            AddLabel(bubble, "Count", "", Theme::Heading(48), {.at = {0, -26}, .size = {120, 60}})};
 }
 
 // Goal widgets
@@ -69,7 +69,7 @@ void BuildGoalWidget(Ref<Object> root) {
     widget->amountText = bubble.count;
     Animate(bubble.icon);
     Animate(bubble.tick);
-    widget->crossImage = AddIcon(bubble.frame->object, "Cross", "icons/Cross", {.at = {0, -30}, .size = Vec2(62)});
+    widget->crossImage = AddIcon(bubble.frame->object, "Cross", "icons/Cross", {.at = {0, -26}, .size = Vec2(62)});
     // Not a child of the bubble, which has no size until it appears.
     widget->collectPos = AddGroup(root, "CollectPos", {.at = {0, 244}, .anchor = Anchor::BOTTOM});
 
@@ -149,12 +149,12 @@ void AddTeddyPanel(const GameSceneParts& parts) {
                              Sprite("creatures/TeddyCart2")};
     teddies->girlAni = AddGirl(panel, {.at = {150, -6}, .anchor = Anchor::BOTTOM});
 
-    teddies->cartImage = AddPicture(panel, "Cart", "creatures/TeddyCart0", {{-20, -10}, {211, 170}, Anchor::BOTTOM});
+    teddies->cartImage = AddPicture(panel, "Cart", "creatures/TeddyCart0", {{-52, -10}, {211, 170}, Anchor::BOTTOM});
     teddies->cartImage->object->SetPivot(Anchor::BOTTOM);
     teddies->cartAni = Animate(teddies->cartImage);
     teddies->teddyPos = AddGroup(teddies->cartImage->object, "TeddyPos", {.at = {0, 20}});
 
-    const GoalBubble bubble = AddGoalBubble(panel, "Teddy/Teddy1x1", {-155, 126});
+    const GoalBubble bubble = AddGoalBubble(panel, "Teddy/Teddy1x1", {-150, 126});
     teddies->bubbleAni = Animate(bubble.frame);
     teddies->tickImage = bubble.tick;
     teddies->teddyNumberText = bubble.count;
@@ -176,8 +176,11 @@ void AddShapePanel(const GameSceneParts& parts) {
         shapes->shapeCarPrefabs.emplace_back("Car", [rig](Ref<Object> root) { BuildCar(root, rig); });
     }
 
-    const GoalBubble bubble = AddGoalBubble(panel, "icons/ShapeT", {290, 126});
-    shapes->carIndexText = bubble.count;
-    shapes->tickGo = bubble.tick->object;
+    const Ref<Object> plate =
+        AddPicture(panel, "CarsLeft", "hud/GoalPlate", {{-122, -68}, {224, 104}, Anchor::TOP_RIGHT})->object;
+    AddRig(plate, "Icon", "Rigs/Car1", {}, {.at = {-36, -28}}, 0.32f);
+    const Place besideIcon{.at = {52, 3}, .size = Vec2(62)};
+    shapes->carIndexText = AddLabel(plate, "Count", "", Theme::Heading(54), besideIcon);
+    shapes->tickGo = AddIcon(plate, "Tick", "icons/Tick", besideIcon)->object;
     parts.ui->collectShapeUI = shapes;
 }

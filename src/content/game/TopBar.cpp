@@ -18,13 +18,6 @@ constexpr float LEDGE_MIDDLE = -364;
 constexpr float MOVES_X = -400;
 constexpr float STAGE_X = 125;
 
-/// Makes a part as wide as the screen, hanging from the top.
-void SpanScreen(Ref<Object> part, float top, float height) {
-    part->SetAnchors(Anchor::TOP_LEFT, Anchor::TOP_RIGHT);
-    part->SetSizeDelta({0, height});
-    part->SetAnchoredPosition({0, -top - height / 2});
-}
-
 TopHubUIController::BackgroundTheme ThemeNamed(const std::string& name) {
     return {Sprite("hud/" + name + "Bar"), Sprite("hud/" + name + "Background"), Sprite("hud/" + name + "Moves")};
 }
@@ -32,14 +25,14 @@ TopHubUIController::BackgroundTheme ThemeNamed(const std::string& name) {
 Ref<TopHubUIController> AddThemedFrame(Ref<Object> bar) {
     const Ref<TopHubUIController> frame = bar->Add<TopHubUIController>();
     const Ref<Object> scenery = bar->AddChild("Scenery");
-    SpanScreen(scenery, 0, SCENERY_HEIGHT);
+    SpanWidth(scenery, Anchor::TOP, 0, SCENERY_HEIGHT);
     frame->topHubBackground = AddBackdrop(scenery, "hud/CollectBackground");
     // On a wide screen it grows from the ground, which so stays under the characters' feet.
     const Vec2 ground{0.5f, 1 - STAGE_HEIGHT / SCENERY_HEIGHT};
     frame->topHubBackground->object->SetAnchor(ground);
     frame->topHubBackground->object->SetPivot(ground);
     frame->topHubImage = AddPicture(bar, "Ledge", "hud/CollectBar");
-    SpanScreen(frame->topHubImage->object, TOP_BAR_HEIGHT - LEDGE_HEIGHT, LEDGE_HEIGHT);
+    SpanWidth(frame->topHubImage->object, Anchor::TOP, LEDGE_HEIGHT - TOP_BAR_HEIGHT, LEDGE_HEIGHT);
 
     frame->collectTheme = ThemeNamed("Collect");
     frame->teddyTheme = ThemeNamed("Teddy");
@@ -114,7 +107,7 @@ Ref<ProgressBar> AddScoreBar(Ref<Object> bar) {
 
 void AddTopBar(GameSceneParts& parts) {
     const Ref<Object> bar = parts.hud->AddChild("TopBar");
-    SpanScreen(bar, 0, TOP_BAR_HEIGHT);
+    SpanWidth(bar, Anchor::TOP, 0, TOP_BAR_HEIGHT);
     const Ref<TopHubUIController> frame = AddThemedFrame(bar);
     parts.scenery = frame->topHubBackground->object->Parent();
     parts.stage = AddGroup(bar, "Stage", {{STAGE_X, -STAGE_HEIGHT / 2}, {STAGE_WIDTH, STAGE_HEIGHT}, Anchor::TOP});

@@ -7,7 +7,6 @@
 #include <cmath>
 
 void AdCard::OnCreate() {
-    topmost = this;
     object->KeepAcrossScenes();
     if (seconds > 0) ShowTime();
 }

@@ -31,14 +31,9 @@ public:
     /// Runs once, and is set by the network.
     std::function<void(bool watchedToTheEnd)> onClosed;
 
-    /// A card is covering the game.
-    static bool IsAnyUp() { return topmost && topmost->object->IsActive(); }
-
     void Close();
 
 private:
-    static inline Ref<AdCard> topmost;
-
     void OnCreate() override;
     void OnFrame() override;
     void ShowTime() const;

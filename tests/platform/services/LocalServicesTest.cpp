@@ -1,0 +1,112 @@
+#include "platform/desktop/Web.h"
+#include "platform/json/JsonMapper.h"
+#include "platform/services/local/Implementations.h"
+#include "support/LoopbackServer.h"
+#include "support/ServicesEngine.h"
+
+#include <gmock/gmock.h>
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+HttpReply Fetch(ServicesEngine& engine, const std::string& address) {
+    std::vector<HttpReply> replies;
+    App::GetServices().http->Get(address, [&replies, main = std::this_thread::get_id()](const HttpReply& reply) {
+        EXPECT_EQ(std::this_thread::get_id(), main);
+        replies.push_back(reply);
+    });
+    engine.Run();
+    EXPECT_EQ(replies.size(), 1U);
+    return replies.at(0);
+}
+
+TEST(Http, BringsBytesUpToItsLimitAndFollowsRedirectsToTheWebOnly) {
+    ServicesEngine engine({.http = MakeCurlHttp({.bytes = 4})});
+    const std::string picture("P\0NG", 4);
+    const LoopbackServer server([&picture](const httplib::Request& request, httplib::Response& reply) {
+        if (request.path == "/moved") return reply.set_redirect("/picture");
+        if (request.path == "/local") return reply.set_redirect("file:///dev/null");
+        reply.set_content(request.path == "/picture" ? picture : picture + "!", "image/png");
+    });
+
+    EXPECT_EQ(Fetch(engine, server.Address() + "/moved").body, picture);
+    EXPECT_THAT(Fetch(engine, server.Address() + "/larger").error, HasSubstr("too large"));
+    EXPECT_FALSE(Fetch(engine, server.Address() + "/local").Succeeded());
+    EXPECT_FALSE(Fetch(engine, "file:///dev/null").Succeeded());
+}
+
+TEST(Http, FailsInABuildWithoutANetwork) {
+    ServicesEngine engine;
+    EXPECT_FALSE(App::GetServices().IsOnline());
+    EXPECT_FALSE(Fetch(engine, "http://example.com/").Succeeded());
+}
+
+TEST(Http, ARequestInFlightHoldsUpNeitherFramesNorQuitting) {
+    const LoopbackServer silent;
+    bool answered = false;
+    {
+        ServicesEngine engine({.http = MakeCurlHttp({.time = 24h})});
+        for (int i = 0; i < 2; ++i) {
+            App::GetServices().http->Get(silent.Address(), [&answered](const HttpReply&) { answered = true; });
+        }
+        silent.AwaitRequest();
+        engine.Frames(10);
+    }
+    EXPECT_FALSE(answered);
+}
+
+TEST(Links, OnlyWebAddressesReachTheBrowser) {
+    std::vector<std::string> opened;
+    const ServicesEngine engine({.openBrowser = [&opened](const std::string& link) { opened.push_back(link); }});
+    for (const char* link : {"https://a.example/?x=$(y)", "HTTP://b.example", "", "file:///etc/passwd", "javascript:a()",
+                             "--help", "http://", "http:///etc", "http://a b", "http://a\nb", " http://a"}) {
+        App::GetServices().links->Open(link);
+    }
+    EXPECT_THAT(opened, ElementsAre("https://a.example/?x=$(y)", "HTTP://b.example"));
+}
+
+TEST(Analytics, AFullFileLosesItsOldestLinesWhole) {
+    const ServicesEngine engine;
+    Analytics& analytics = *App::GetServices().analytics;
+    analytics.SetCollectionEnabled(true);
+    const std::string padding(10'000, 'x');
+    for (int i = 0; i < 100; ++i) analytics.LogEvent(std::to_string(i) + padding);
+
+    const std::string text = engine.Read("analytics.jsonl");
+    EXPECT_LT(text.size(), Local::LARGEST_EVENT_FILE);
+    std::istringstream lines(text);
+    std::vector<int> numbers;
+    for (std::string line; std::getline(lines, line);) {
+        numbers.push_back(std::stoi(Json::Parse(line, "line").at("event").get<std::string>()));
+    }
+    ASSERT_GT(numbers.size(), 20U);
+    EXPECT_EQ(numbers.back(), 99);
+    EXPECT_EQ(numbers.front(), 100 - std::ssize(numbers));
+}
+
+TEST(CloudMessaging, DeliversEachFileOnceAndWaitsForOneThatIsStillBeingWritten) {
+    ServicesEngine engine;
+    CloudMessaging& messaging = *App::GetServices().messaging;
+    std::vector<std::string> titles;
+    messaging.Listen({.onMessage = [&titles](const TextsByKey& data) { titles.push_back(data.at("title")); }});
+    const auto poll = [&] {
+        messaging.Poll();
+        engine.Run();
+    };
+
+    Files::Write(engine.File("messages/a.json"), R"({"title": "first"})");
+    Files::Write(engine.File("messages/b.json"), R"({"title": "sl)");
+    Files::Write(engine.File("messages/c.json"), "[]");
+    poll();
+    Files::Write(engine.File("messages/b.json"), R"({"title": "slow"})");
+    poll();
+    poll();
+
+    EXPECT_THAT(titles, ElementsAre("first", "slow"));
+    EXPECT_EQ(engine.Read("messages/c.json.bad"), "[]");
+}
+
+} // namespace

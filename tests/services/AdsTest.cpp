@@ -64,8 +64,9 @@ constexpr const char* ADMOB_ENTRY = R"({"nameAdNetwork": "ADMOB", "banner": "b",
 constexpr const char* VIDEO_ONLY = R"({"banner": "", "interstitial": "", "native": "", "video": "ADMOB"})";
 
 std::string Reply(const std::string& networks = ADMOB_ENTRY, const std::string& priority = VIDEO_ONLY) {
-    return fmt::format(R"({{"meta": {{"success": 1}}, "data": {{"advertisement": {{"priority": {}, "adNetwork": [{}]}}}}}})",
-                       priority, networks);
+    return fmt::format(
+        R"({{"meta": {{"success": 1}}, "data": {{"advertisement": {{"priority": {}, "adNetwork": [{}]}}}}}})", priority,
+        networks);
 }
 
 void ExpectDefaults(const std::string& server, HttpLimits limits = {}) {
@@ -190,9 +191,9 @@ TEST(RewardedVideo, FallsToTheSecondNetworkWhichSaysNothingOfASkip) {
 }
 
 TEST(RewardedVideo, ThePriorityListDecidesWhetherThereIsOne) {
-    const std::map<std::string, std::string> outcomeOf{{"FACEBOOK,ADMOB", "paid"}, {",ADMOB", "paid"},
-                                                       {"", "failed"},             {" ADMOB", "failed"},
-                                                       {"VUNGLE,ADMOB", "failed"}, {",FACEBOOK,ADMOB", "failed"}};
+    const std::map<std::string, std::string> outcomeOf{
+        {"FACEBOOK,ADMOB", "paid"}, {",ADMOB", "paid"},         {"", "failed"},
+        {" ADMOB", "failed"},       {"VUNGLE,ADMOB", "failed"}, {",FACEBOOK,ADMOB", "failed"}};
     for (const auto& entry : outcomeOf) {
         AdsGame game([&entry](AdsGameManager& ads) {
             ads.defaultAdNetworks[1].nameAdNetwork = "FACEBOOK";

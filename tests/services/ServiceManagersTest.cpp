@@ -107,7 +107,8 @@ TEST(CloudMessageController, KeepsTheLastMessageOfANewerVersion) {
     Launch(engine);
     std::vector<std::string> announced;
     CloudMessageController::OnNewVesrionUpdateReceived.Subscribe(
-        CloudMessageController::Instance, [&announced](const TextsByKey& data) { announced.push_back(data.at("version")); });
+        CloudMessageController::Instance,
+        [&announced](const TextsByKey& data) { announced.push_back(data.at("version")); });
     Files::Write(engine.File("messages/1.json"), R"({"version": "2.0"})");
     Files::Write(engine.File("messages/2.json"), R"({"version": "1.10", "title": "New!"})");
     Files::Write(engine.File("messages/3.json"), R"({"version": "1.9"})");
@@ -154,7 +155,8 @@ TEST(ReturnNotification, EachStartReplacesThePendingOne) {
 TEST(LocalAnalytic, CountsLaunchesDaysAndSecondsByTheDeviceClock) {
     ServicesEngine engine;
     const auto counts = [] {
-        return std::array{LocalAnalytic::logAppNumber(), LocalAnalytic::logAppDay(), LocalAnalytic::logAppNumberInDay()};
+        return std::array{LocalAnalytic::logAppNumber(), LocalAnalytic::logAppDay(),
+                          LocalAnalytic::logAppNumberInDay()};
     };
     Launch(engine);
     Launch(engine);

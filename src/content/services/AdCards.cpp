@@ -44,7 +44,8 @@ Ref<AdCard> AddCard(Ref<Object> root, std::string_view backdrop) {
 }
 
 void AddAdClose(Ref<AdCard> card) {
-    const auto cross = AddPicture(card->object, "AdClose", "ui/Close", {.at = {-100, -90}, .anchor = Anchor::TOP_RIGHT});
+    const auto cross =
+        AddPicture(card->object, "AdClose", "ui/Close", {.at = {-100, -90}, .anchor = Anchor::TOP_RIGHT});
     cross->object->Add<Button>()->onClick.Subscribe(card, &AdCard::Close);
 }
 
@@ -71,7 +72,8 @@ void BuildInterstitial(Ref<Object> root) {
     const Ref<AdCard> card = AddCard(root, "backdrops/Loading");
     AddLabel(root, "Name", SHOP_NAME, Theme::Outlined(104, Hue::Pink), {.at = {0, 540}, .size = {980, 150}});
     AddShopGirl(root, "wave", {0, -20});
-    AddLabel(root, "Slogan", "Stirred by hand every morning!", Theme::Outlined(58), {.at = {0, -580}, .size = {980, 90}});
+    AddLabel(root, "Slogan", "Stirred by hand every morning!", Theme::Outlined(58),
+             {.at = {0, -580}, .size = {980, 90}});
     AddLabel(AddPulse(root, {.at = {0, -720}}), "Hint", "Tap to continue", Theme::Outlined(52, Hue::Green));
     AddLayer(root, "AdContinue")->Add<Button>()->onClick.Subscribe(card, &AdCard::Close);
     AddAdClose(card);
@@ -90,7 +92,8 @@ void BuildRewarded(Ref<Object> root) {
     card->progress->fill = Image::Fill::FromLeft;
     card->countdown = AddLabel(bar, "Seconds", "", Theme::Outlined(72), {.at = {-55, 4}, .anchor = Anchor::LEFT});
     AddIcon(bar, "Gift", "icons/Gift", {.at = {55, 10}, .size = {130, 130}, .anchor = Anchor::RIGHT});
-    AddLabel(root, "Hint", "Watch to the end for your reward", Theme::Outlined(46), {.at = {0, -720}, .size = {980, 70}});
+    AddLabel(root, "Hint", "Watch to the end for your reward", Theme::Outlined(46),
+             {.at = {0, -720}, .size = {980, 70}});
     AddAdClose(card);
 }
 

@@ -41,7 +41,8 @@ void AdMobAds::Update() {
 }
 
 void AdMobAds::LoadBanner(AdSizeBanner size, AdPositionBanner position) {
-    const BannerPlace place{.fullWidth = size == AdSizeBanner::SMART_BANNER, .atTop = position == AdPositionBanner::TOP};
+    const BannerPlace place{.fullWidth = size == AdSizeBanner::SMART_BANNER,
+                            .atTop = position == AdPositionBanner::TOP};
     bannerView = Network().MakeBanner(place, OnBannerReport);
     bannerView->Load(GetRequest(adNetwork.banner));
 }

@@ -185,7 +185,8 @@ void AdsGameManager::AdMobOnAdClosedInterstitial() {
 void AdsGameManager::AdMobOnAdFailedToLoadInterstitial() {
     DEBUG::Log(TAG, "Load Interstitial AdMob failed");
     if (!priorityInterstitial.Advance()) return;
-    DEBUG::Log(TAG, fmt::format("Call back LoadInterstitial with indexInterstitial = {}", priorityInterstitial.Index()));
+    DEBUG::Log(TAG,
+               fmt::format("Call back LoadInterstitial with indexInterstitial = {}", priorityInterstitial.Index()));
     LoadInterstitial();
 }
 

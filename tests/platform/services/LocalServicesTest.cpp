@@ -61,8 +61,9 @@ TEST(Http, ARequestInFlightHoldsUpNeitherFramesNorQuitting) {
 TEST(Links, OnlyWebAddressesReachTheBrowser) {
     std::vector<std::string> opened;
     const ServicesEngine engine({.openBrowser = [&opened](const std::string& link) { opened.push_back(link); }});
-    for (const char* link : {"https://a.example/?x=$(y)", "HTTP://b.example", "", "file:///etc/passwd", "javascript:a()",
-                             "--help", "http://", "http:///etc", "http://a b", "http://a\nb", " http://a"}) {
+    for (const char* link :
+         {"https://a.example/?x=$(y)", "HTTP://b.example", "", "file:///etc/passwd", "javascript:a()", "--help",
+          "http://", "http:///etc", "http://a b", "http://a\nb", " http://a"}) {
         App::GetServices().links->Open(link);
     }
     EXPECT_THAT(opened, ElementsAre("https://a.example/?x=$(y)", "HTTP://b.example"));

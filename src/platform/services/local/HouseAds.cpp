@@ -83,9 +83,9 @@ public:
         Tell({Kind::Opened});
         Tell({Kind::Started});
         ShowCard(templatePath, WhileAlive(this, [this](bool watchedToTheEnd) {
-            if (watchedToTheEnd) Tell({Kind::Rewarded, "reward", 1});
-            Tell({Kind::Closed});
-        }));
+                     if (watchedToTheEnd) Tell({Kind::Rewarded, "reward", 1});
+                     Tell({Kind::Closed});
+                 }));
     }
 
 private:
@@ -139,9 +139,9 @@ public:
         }
         showing = true;
         ShowCard(AdTemplates::REWARDED, WhileAlive(this, [this, done = std::move(done)](bool watchedToTheEnd) {
-            showing = false;
-            worker->Report([=] { done(watchedToTheEnd ? ShowResult::Finished : ShowResult::Skipped); });
-        }));
+                     showing = false;
+                     worker->Report([=] { done(watchedToTheEnd ? ShowResult::Finished : ShowResult::Skipped); });
+                 }));
     }
 
 private:

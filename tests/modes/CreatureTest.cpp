@@ -75,7 +75,7 @@ TEST_F(Snails, OneWokenByItsColourClimbsOutAndStrolls) {
     const Ref<Object> red = game.Board()->GetTile(0, 1);
     MatchTopRow();
     EXPECT_EQ(Left(), "1");
-    EXPECT_EQ(game.PieceAt(0, 1), "Green");
+    EXPECT_FALSE(game.Board()->IsOnGrid(red));
     EXPECT_EQ(game.PieceAt(4, 1), "Yellow:Snail");
 
     game.Wait(3);

@@ -10,7 +10,7 @@ namespace {
 
 struct Mode {
     const char* name;
-    /// Makes the level one of this mode; the higher `effort`, from 1 to 7, the longer it takes to win.
+    /// Makes the level one of this mode; the higher `effort`, from 1 to 6, the longer it takes to win.
     void (*setUp)(Level& level, int effort);
     /// Heard when the mode starts to act by itself.
     const char* actionSound;
@@ -84,7 +84,7 @@ TEST_P(WholeMode, IsWon) {
 }
 
 TEST_P(WholeMode, IsContinuedWithBoughtMovesThenLostAndTriedAgain) {
-    Play(7, 2);
+    Play(6, 2);
     ASSERT_EQ(game.LetBotPlay(), Outcome::Lost);
     game.Choose("PlayOn");
     EXPECT_EQ(game.Board()->currentLimit, 5);
@@ -99,7 +99,7 @@ TEST_P(WholeMode, IsContinuedWithBoughtMovesThenLostAndTriedAgain) {
 }
 
 TEST_P(WholeMode, StartsCleanWhenRestartedInTheMiddleOfItsAction) {
-    Play(7, 40);
+    Play(6, 40);
     const size_t characters = Object::FindAll<PvpAvatar>().size() + game.Board()->bossHolder->Children().size();
     for (const double delay : {0.0, 0.15, 0.4, 0.9, 1.75}) {
         ASSERT_TRUE(PlayUntilAction()) << delay;
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, WholeMode,
                                          Mode{"Beaver", ClassicBoss<BossType::Beaver>, "HitBoss"},
                                          Mode{"AxeBoss", AxeBoss, "NewBoss1Skill"},
                                          Mode{"Parrot", Parrot, "ParrotSkill"}, Mode{"Duel", Duel, "PvpTurnSwitch"},
-                                         Mode{"Frog", Frog, "FrogJump"}, Mode{"Snails", Snails, "FrogJump"}),
+                                         Mode{"Frog", Frog, "FrogJump"}, Mode{"Snails", Snails, "SnailDown"}),
                          testing::PrintToStringParamName());
 
 } // namespace

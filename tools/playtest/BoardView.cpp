@@ -62,6 +62,8 @@ std::optional<std::string> FindFault(const GameBoard& board, Ref<Object> piece, 
     if (board.IsHole(cell.x, cell.y)) return "stands in a hole";
     if (std::ranges::count(board.tiles, piece) > 1) return "is in more than one cell";
     if (Vec2i(tile->x, tile->y) != cell) return fmt::format("believes it is at {},{}", tile->x, tile->y);
+    // The frog ends its walk perched on top of its prize.
+    if (piece->Has<FrogPrince>() && board.gameState.frogPrinceComplete) return {};
     const Vec2 offset = piece->Position() - board.GetTilePosition(cell.x, cell.y);
     if (glm::length(offset) > PLACE_TOLERANCE) return fmt::format("is drawn {:.2f},{:.2f} off", offset.x, offset.y);
     return {};

@@ -145,7 +145,10 @@ Routine GameBoard::pvpBossMatch() {
     Log::Info("Boss Swap");
     co_await While(IsTutorialAt<PvpThreeStep>);
     std::vector<Swap> swaps = DetectPossibleSwaps();
-    if (swaps.empty()) co_return HandTurnToPlayer();
+    if (swaps.empty()) {
+        HandTurnToPlayer();
+        co_return CheckShuffle();
+    }
     const Swap swap = PvPBoss().GetBetterSwap(swaps);
     const Vec2 from = HomeOf(swap.tileA);
     const Vec2 to = HomeOf(swap.tileB);

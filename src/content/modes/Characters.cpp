@@ -90,7 +90,7 @@ Bubble AddBubble(Ref<Object> boss, const std::string& rig) {
 }
 
 void BuildAxe(Ref<Object> root) {
-    root->Add<Rig>("Rigs/Axe", "idle", Sorting("GemFx"));
+    root->AddChild("Blade")->Add<Rig>("Rigs/Axe", "idle", Sorting("GemFx", 200))->object->SetScale(1.25f);
     root->Add<BoxCollider>(Vec2(GameBoard::TILE_SIZE / 2), true);
     root->Add<ClearWithPhysic>();
     root->Add<Axe>();
@@ -143,7 +143,7 @@ std::vector<std::string> OpponentSkins() { return {"Purple", "Red", "Green"}; }
 
 template <class Avatar> Ref<Avatar> AddDuelist(Ref<Object> root, const std::string& rig) {
     AddBody(root, rig);
-    root->Add<SwitchColorSpine>();
+    root->Add<SwitchColorSpine>()->unSelectColor = Color::Hex(0xbdb2cc);
     const auto avatar = root->Add<Avatar>();
     avatar->idle = "idle";
     avatar->win = "win";

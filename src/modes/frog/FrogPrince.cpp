@@ -39,7 +39,10 @@ void FrogPrince::OnActivate() {
     SetInstance(this);
     moveIndex = 0;
     collectCandyInTurn = 0;
-    frogAnimaton->Get<Rig>()->sorting = {"GemFx", -100};
+    const auto body = frogAnimaton->Get<Rig>();
+    body->sorting = {"GemFx", -100};
+    // On a prize in the top row it sits higher than its column.
+    body->masking = Masking::None;
 }
 
 void FrogPrince::SetColor(CandyColor shownColor) {

@@ -109,7 +109,10 @@ void SnailMode::Collect(Ref<Snail> snail, bool cheerIfLast) {
         gameScene->CheckEndGame();
     }
 
-    snail->snailAni->Get<Rig>()->sorting = {"AboveGem"};
+    // It leaves the board for the display, past the masks that hide what is above a column.
+    const auto body = snail->snailAni->Get<Rig>();
+    body->sorting = {"AboveGem"};
+    body->masking = Masking::None;
     Tweens::Jump(snail->object, snailUIPos->Position(), JUMP_HEIGHT, 1, JUMP_TIME).OnComplete(this, [=, this] {
         snail->Get<UISnail>()->Init();
         if (cheerIfLast && gameState->collectAllSnail) SoundPlayer::Instance->PlayOneShot(SoundName::SnailWin);

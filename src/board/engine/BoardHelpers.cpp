@@ -1,15 +1,10 @@
 #include "board/engine/BoardHelpers.h"
 
-#include "board/model/manager/PuzzleMatchManager.h"
 #include "foundation/RandomManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/draw/Renderers.h"
 
 namespace BoardHelpers {
-
-CandyColor ShownColor(CandyColor levelColor) {
-    return PuzzleMatchManager::Instance->randomManager->SwitchCandyColor(levelColor);
-}
 
 void Trigger(Ref<Object> piece, std::string_view trigger) {
     if (!piece || !piece->IsActive()) return;

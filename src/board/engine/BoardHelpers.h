@@ -5,6 +5,7 @@
 #include "board/engine/GameBoard.h"
 #include "board/model/factories/FxPool.h"
 #include "board/model/factories/TilePool.h"
+#include "board/model/manager/PuzzleMatchManager.h"
 #include "board/model/pieces/Candy.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/RandomPicks.h"
@@ -26,9 +27,6 @@ using ElementTypeExtension::IsPrison;
 using FruitExtensionUtil::DePool;
 
 inline void Sound(std::string_view name) { SoundPlayer::Instance->PlayOneShot(name); }
-
-/// The look that a level's colour has in this play.
-CandyColor ShownColor(CandyColor levelColor);
 
 /// These two do nothing for an object that lacks the component.
 void Trigger(Ref<Object> piece, std::string_view trigger);

@@ -25,7 +25,7 @@ std::string PieceWord(const CellView& cell) {
                                                           {":Snail", "s"},
                                                           {":CounterBomb", "!"}};
     const std::string name = cell.PieceName();
-    if (!cell.color) return WORDS.at(name);
+    if (!cell.color) return WORDS.contains(name) ? WORDS.at(name) : name;
     const size_t kind = name.find(':');
     return name.front() + (kind == std::string::npos ? "" : WORDS.at(name.substr(kind)));
 }

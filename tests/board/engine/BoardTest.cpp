@@ -110,7 +110,8 @@ TEST_F(Board, AnItemLeavesAtItsExitAndTheNextDropsIn) {
 }
 
 TEST_F(Board, AMonkeyAtTheTopJumpsToTheBottom) {
-    PlayLastMove(SketchLevel({"Bm rock rock rock rock", "Y rock # # #", "P R R G R"}), {4, 2}, {3, 2});
+    PlayLastMove(SketchLevel({"Bm # rock rock rock rock", "Y # # # # #", "P # R R G R"}), {5, 2}, {4, 2});
+    EXPECT_EQ(game.PieceAt(0, 0), "Purple");
     EXPECT_EQ(game.PieceAt(0, 2), "Blue:Monkey");
 }
 

@@ -13,6 +13,8 @@ struct OneMove {
     int score;
 };
 
+void PrintTo(const OneMove& move, std::ostream* out) { *out << move.name; }
+
 // A sweep takes the 100 points of a candy's first use, as does a wrapped blast.
 const std::vector<OneMove> MOVES{
     // Matches
@@ -66,7 +68,7 @@ const std::vector<OneMove> MOVES{
     {"ChocolateSpreads", {"R R G R B choc"}, {3, 0}, {2, 0}, {"_ _ _ G choc choc"}, 150},
     {"BrokenChocolateStopsTheSpread", {"choc R R G R B choc"}, {4, 0}, {3, 0}, {"_ _ _ _ G B choc"}, 150 + 200},
     {"RocketShootsWhatIsLeft", {"rocket1 R R G R B"}, {4, 0}, {3, 0}, {"_ _ _ _ _ _"}, 150 + 100 + 2 * 50},
-    {"BeeHouseStingsAndStays", {"bee2 R R G R B"}, {4, 0}, {3, 0}, {"bee _ _ _ _ _"}, 150 + 2 * 50},
+    {"BeeHouseStingsAndStays", {"B R G R R bee2"}, {1, 0}, {2, 0}, {"_ _ _ _ _ bee"}, 150 + 2 * 50},
     {"CounterBombScoresNothing", {"R R G R rock Y B1 P G"}, {3, 0}, {2, 0}, {"_ _ _ G rock _ _ _ G"}, 150},
     {"IcedCounterBombGoesOffOnce", {"R R G R rock Y B1+Ice P"}, {3, 0}, {2, 0}, {"_ _ _ G rock _ B!+Ice _"}, 150},
     // Monkeys
@@ -89,7 +91,6 @@ TEST_P(OneMoveTest, LeavesThisBoardAndScore) {
     EXPECT_TRUE(game.IsShowing("NoMovesOrTimePopup"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Board, OneMoveTest, testing::ValuesIn(MOVES),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Board, OneMoveTest, testing::ValuesIn(MOVES), testing::PrintToStringParamName());
 
 } // namespace

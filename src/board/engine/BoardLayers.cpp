@@ -143,7 +143,7 @@ void GameBoard::CollectTeddy(const TeddyLevelStore& teddy, Ref<Object> picture) 
     if (!picture) throw std::runtime_error("teddyGoToMove  NULL");
     UpdateScoreAt(scoreConfig.COLLECT_TEDDY, picture->Position());
     const auto arrive = [this, picture] {
-        gameUi->teddyUiController->OnTeddyCollect();
+        if (level->ContainGoal<CollectAllTeddiesGoal>()) gameUi->teddyUiController->OnTeddyCollect();
         CountForQuests(QuestEvent::CollectTeddy);
         ++collectedTeddyNumber;
         if (GetTeddyNumberInGame() == 0) CompleteCollectAllTeddies();
@@ -156,9 +156,11 @@ void GameBoard::CollectTeddy(const TeddyLevelStore& teddy, Ref<Object> picture) 
 void GameBoard::CompleteCollectAllTeddies() {
     gameState.collectAllTeddies = true;
     for (const auto& goal : level->goals) {
-        if (auto* teddyGoal = goal->As<CollectAllTeddiesGoal>()) teddyGoal->completed = true;
+        auto* teddyGoal = goal->As<CollectAllTeddiesGoal>();
+        if (!teddyGoal) continue;
+        teddyGoal->completed = true;
+        gameUi->teddyUiController->CollentAllTeddy();
     }
-    gameUi->teddyUiController->CollentAllTeddy();
     RefreshGoals();
     gameScene->CheckEndGame();
 }

@@ -8,6 +8,8 @@ namespace {
 
 /// Colours are drawn from the first few, which every level has.
 constexpr int FEWEST_COLORS = 4;
+/// On a larger board so few colours cascade for minutes on end, which playtest takes for a hang.
+constexpr size_t MOST_CELLS_FOR_FEWEST_COLORS = 42;
 /// `c` stands for a colour's letter and `n` for a number from 1 to 3.
 const Sketch ODD_PIECES{"#",  "_",    "c-",   "c|",   "c@",      "*",    "cm",
                         "cn", "bugn", "choc", "rock", "rocketn", "been", "cherry"};
@@ -21,7 +23,8 @@ public:
         const int mode = Between(0, 11);
         level = SketchLevel(DrawRows(mode == 0));
         level.limit = Between(4, 14);
-        level.availableColors.resize(Between(FEWEST_COLORS, PLAYABLE_COLOR_COUNT));
+        const bool isLarge = level.tiles.size() > MOST_CELLS_FOR_FEWEST_COLORS;
+        level.availableColors.resize(Between(FEWEST_COLORS + (isLarge ? 1 : 0), PLAYABLE_COLOR_COUNT));
         level.useRandomColor = OneIn(2);
         level.spawnRocketPercent = OneIn(4) ? 6 : 0;
         level.spawnCounterBoomPercent = OneIn(4) ? 4 : 0;

@@ -4,7 +4,10 @@
 
 #include "board/engine/RandomLevel.h"
 #include "board/engine/BoardFixture.h"
+#include "board/model/matching/MatchDetectors.h"
 #include "foundation/GameSetting.h"
+#include "platform/core/Random.h"
+#include "scenes/GameScene.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -29,6 +32,24 @@ void GiveBoosters(TestGame& game) {
     }
 }
 
+void ExpectNothingLeftToDo() {
+    const GameBoard& board = *GameBoard::Instance;
+    EXPECT_TRUE(board.isFallingComplete() && DetectAllMatches(board).empty()) << testing::PrintToString(Draw(board));
+}
+
+void RestartInTheMiddleOfAMove(TestGame& game, Bot& bot) {
+    for (int moves = Random::Range(1, 5); moves > 0; --moves) bot.Step();
+    game.Wait(Random::Range(0.f, 5.f));
+    GameScene::Instance->RestartGame();
+    // The new play has not begun while its goals are shown, so whatever happens now is left over from the last.
+    const Sketch fresh = Draw(*game.Board());
+    game.Wait(2);
+    EXPECT_EQ(Draw(*game.Board()), fresh);
+    EXPECT_EQ(game.Board()->gameState.score, 0);
+    EXPECT_EQ(game.Board()->currentLimit, game.Board()->level->limit);
+    EXPECT_THAT(game.Popups(), testing::ElementsAre("LevelGoalsPopup"));
+}
+
 class RandomLevels : public testing::TestWithParam<int> {};
 
 TEST_P(RandomLevels, AreDecidedWithoutAHangOrAnError) {
@@ -37,7 +58,9 @@ TEST_P(RandomLevels, AreDecidedWithoutAHangOrAnError) {
     TestGame game(seed, {.framesPerSecond = seed % 5 == 0 ? 12 : 60});
     if (isRestless) GiveBoosters(game);
     game.Play(RandomLevel(seed));
+    GameBoard::OnMatchEnded.Subscribe(game.Board(), ExpectNothingLeftToDo);
     Bot bot(game, seed);
+    if (seed % 4 == 1) RestartInTheMiddleOfAMove(game, bot);
     EXPECT_NO_THROW(isRestless ? bot.PlayChaotically() : bot.PlayLevel())
         << (game.Board() ? testing::PrintToString(Draw(*game.Board())) : "");
 }

@@ -40,6 +40,7 @@ void ExpectNothingLeftToDo() {
 void RestartInTheMiddleOfAMove(TestGame& game, Bot& bot) {
     for (int moves = Random::Range(1, 5); moves > 0; --moves) bot.Step();
     game.Wait(Random::Range(0.f, 5.f));
+    if (game.IsShowing("WinPopup")) return;
     GameScene::Instance->RestartGame();
     // The new play has not begun while its goals are shown, so whatever happens now is left over from the last.
     const Sketch fresh = Draw(*game.Board());

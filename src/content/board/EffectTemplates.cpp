@@ -47,10 +47,10 @@ void AddFireball(Ref<Object> root, float width) {
 }
 
 void AddRainbowBurst(Ref<Object> root, float width, int sprinkleCount) {
-    ParticleStyle rays = Swell("fx/RayBurst", GOLD, width * 0.4f, width * 1.3f, 0.55f);
+    ParticleStyle rays = Swell("fx/RayBurst", GOLD.WithAlpha(0.5f), width * 0.4f, width * 1.3f, 0.55f);
     rays.spin = {90, 90};
     AddLight(root, rays);
-    AddLight(root, Swell("fx/Glow", WHITE, width * 0.7f, width * 1.2f, 0.4f));
+    AddLight(root, Swell("fx/Glow", WHITE.WithAlpha(0.6f), width * 0.7f, width * 1.2f, 0.4f));
     AddLight(root, Swell("fx/BlastWave", WHITE, width * 0.15f, width * 1.2f, 0.5f));
     ParticleStyle sprinkles = Debris("fx/Sprinkle", sprinkleCount, 500 + width * 0.8f, 48);
     sprinkles.colors = Rainbow();
@@ -69,7 +69,7 @@ Ref<Object> AddSweepArm(Ref<Object> root, Vec2 heading, float degrees, float lea
 
     const Ref<Object> look = arm->AddChild("Look");
     look->SetRotation(degrees);
-    AddGlowing(look, "Tail", "fx/SweepTrail", WHITE, {1.6f, 1.1f});
+    AddGlowing(look, "Tail", "fx/SweepTrail", GOLD.WithAlpha(0.7f), {1.6f, 1});
     look->AddChild("Head")->Add<SpriteRenderer>(Sprite("fx/SweepHead"), OverTheTrail());
     return arm;
 }
@@ -77,7 +77,7 @@ Ref<Object> AddSweepArm(Ref<Object> root, Vec2 heading, float degrees, float lea
 } // namespace
 
 void BuildCandyBurst(Ref<Object> root) {
-    root->Add<ParticleEmitter>(Debris("fx/Shard", 9, 620, 46), Sorting("FxGem", 3));
+    root->Add<ParticleEmitter>(Debris("fx/Shard", 10, 700, 58), Sorting("FxGem", 3));
     root->Add<CandyFx>();
     AddLight(root, Swell("fx/Glow", WHITE.WithAlpha(0.7f), 120, 190, 0.2f));
     AddLight(root, Swell("fx/Ring", WHITE.WithAlpha(0.8f), 60, 170, 0.26f));
@@ -92,8 +92,8 @@ void BuildSweep(Ref<Object> root, StripeDirection direction) {
 
     const Ref<Object> line = root->AddChild("Line");
     line->SetRotation(degrees);
-    AddGlowing(line, "Beam", "fx/Glow", GOLD, {20, 1.1f});
-    AddLight(root, Swell("fx/Glow", WHITE, 200, 330, 0.3f));
+    AddGlowing(line, "Beam", "fx/Glow", FLAME.WithAlpha(0.6f), {20, 1.1f});
+    AddLight(root, Swell("fx/Glow", GOLD.WithAlpha(0.6f), 200, 330, 0.3f));
 
     const Ref<StripFxMove> sweep = root->Add<StripFxMove>();
     sweep->direction = direction;
@@ -131,7 +131,7 @@ void BuildDoubleColorBombBurst(Ref<Object> root) {
     AddRainbowBurst(root, 1500, 80);
     float delay = 0;
     for (const Color color : Rainbow()) {
-        ParticleStyle ring = Swell("fx/Ring", color, 100, 1700, 0.55f);
+        ParticleStyle ring = Swell("fx/Ring", color.WithAlpha(0.6f), 100, 1700, 0.55f);
         ring.delay = delay += 0.05f;
         AddLight(root, ring);
     }
@@ -170,7 +170,7 @@ void BuildPoof(Ref<Object> root) {
 }
 
 void BuildFloatingScore(Ref<Object> root) {
-    const TextStyle style{.size = 44, .outline = 5, .outlineColor = Color::Hex(0x532a12), .shadow = 3};
+    const TextStyle style{.size = 52, .outline = 5, .outlineColor = Color::Hex(0x532a12), .shadow = 3};
     const Ref<FadeText> score = root->Add<FadeText>();
     score->mText = root->Add<Text>("", style);
     score->mText->inCanvas = false;
@@ -223,7 +223,9 @@ void BuildBee(Ref<Object> root) {
 void BuildRocketShot(Ref<Object> root) {
     Add(root, Trail("fx/Puff", {WHITE.WithAlpha(0.7f)}, 40, 40))->style.endScale = 1.6f;
     AddLight(root, Trail("fx/Spark", {FLAME, GOLD}, 50, 40));
-    root->Add<SpriteRenderer>(Sprite("pieces/RocketProjectile"), OverTheTrail());
+    const Ref<Object> body = root->AddChild("Body");
+    body->SetScale(1.4f);
+    body->Add<SpriteRenderer>(Sprite("pieces/RocketProjectile"), OverTheTrail());
 }
 
 void BuildFlyingMarker(Ref<Object> root, const char* picture, Color trail) {

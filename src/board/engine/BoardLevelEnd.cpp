@@ -2,7 +2,7 @@
 
 #include "board/engine/BoardHelpers.h"
 
-#include "board/model/level/LevelExtension.h"
+#include "board/model/manager/PuzzleMatchManager.h"
 #include "foundation/sound/BackgroundMusic.h"
 #include "foundation/sound/SoundManager.h"
 #include "platform/animation/Animator.h"
@@ -54,7 +54,9 @@ bool CanTakeAward(Ref<Object> tile) {
 } // namespace
 
 void GameBoard::RewardScoreGoal() {
-    for (const auto& goal : level->goals) UpdateScoreNew(RewardFor(*goal, *level, scoreConfig));
+    // The board's own copy of the level has no biscuit left to count by now.
+    const Level& untouched = *PuzzleMatchManager::Instance->lastSelectLevel;
+    for (const auto& goal : level->goals) UpdateScoreNew(RewardFor(*goal, untouched, scoreConfig));
 }
 
 void GameBoard::AwardSpecialCandies() {

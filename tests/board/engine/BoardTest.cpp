@@ -127,6 +127,7 @@ TEST_F(Board, TheLastBiscuitUnderAnEmptyCellWinsOnTheLastMove) {
     Level level = UnderLid({"R- R G R _+Biscuit1"});
     SetGoal<CollectAllBiscuitGoal>(level);
     PlayLastMove(level, {3, 1}, {2, 1});
+    EXPECT_EQ(board().gameState.score, 700 + 100 + 100 + 500);
     EXPECT_TRUE(game.IsShowing("WinPopup"));
 }
 

@@ -132,6 +132,7 @@ void GameScene::RestartGame() {
     checkNoMoveRoutor.Stop();
     DisableBoosterMode();
     BoosterController::Instance->Cancel();
+    TutorialController::Instance->AbandonTutorial();
     ClearAllPopup();
     gameUi->blockInputUI->SetActive(false);
     gameBoard->LoadLevel();

@@ -4,7 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/json/JsonMapper.h"
 
-JSON_RECORD(PersistentDataStorage::Records);
+JSON_RECORD(RecordStore::Records);
 
 PersistentDataStorage::PersistentDataStorage(std::string fileName) : path(std::move(fileName)) { Reload(); }
 
@@ -20,14 +20,14 @@ void PersistentDataStorage::Reload() {
 
 void PersistentDataStorage::Save() const { SaveJsonFile(File(), data); }
 
-std::shared_ptr<AbstractPersistentData> PersistentDataStorage::Get(const std::string& key) const {
+std::shared_ptr<AbstractPersistentData> RecordStore::Get(const std::string& key) const {
     const auto found = data.find(key);
     return found == data.end() ? nullptr : found->second;
 }
 
-void PersistentDataStorage::Set(const std::string& key, std::shared_ptr<AbstractPersistentData> record) {
+void RecordStore::Set(const std::string& key, std::shared_ptr<AbstractPersistentData> record) {
     if (record) {
-        data[key] = std::move(record);
+        data.insert_or_assign(key, std::move(record));
     } else {
         data.erase(key);
     }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/json/Json.h"
+#include "platform/json/OrderedMap.h"
 #include "platform/storage/Files.h"
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,11 +14,24 @@ struct AbstractPersistentData {
     virtual ~AbstractPersistentData() = default;
 };
 
-/// Records by key, kept in one JSON file in the data folder.
-class PersistentDataStorage {
+/// Records by key, in the order they were first stored.
+class RecordStore {
 public:
-    using Records = std::map<std::string, std::shared_ptr<AbstractPersistentData>>;
+    using Records = OrderedMap<std::string, std::shared_ptr<AbstractPersistentData>>;
 
+    const Records& Data() const { return data; }
+    /// Null for an unknown key.
+    std::shared_ptr<AbstractPersistentData> Get(const std::string& key) const;
+    /// Null removes the key.
+    void Set(const std::string& key, std::shared_ptr<AbstractPersistentData> record);
+
+protected:
+    Records data;
+};
+
+/// Records kept in one JSON file in the data folder.
+class PersistentDataStorage : public RecordStore {
+public:
     /// `fileName` is appended to the data folder as it stands, so it starts with "/".
     explicit PersistentDataStorage(std::string fileName);
 
@@ -27,11 +40,6 @@ public:
     /// Throws when the file cannot be written.
     void Save() const;
 
-    const Records& Data() const { return data; }
-    /// Null for an unknown key.
-    std::shared_ptr<AbstractPersistentData> Get(const std::string& key) const;
-    /// Null removes the key.
-    void Set(const std::string& key, std::shared_ptr<AbstractPersistentData> record);
     /// A record has no key of its own, so there is nothing to store it under.
     static void Store(const AbstractPersistentData& /*record*/) {}
 
@@ -48,5 +56,4 @@ private:
     std::filesystem::path File() const;
 
     std::string path;
-    Records data;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "meta/AbstractPersistentData.h"
+#include "foundation/PersistentDataStorage.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 

@@ -4,6 +4,7 @@
 #include "meta/quests/QuestEvent.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 class Quest;
@@ -33,7 +34,7 @@ public:
     void QuestNotice() const;
 
     /// The legacy quest at this place of the shown list, or null.
-    Quest* GetQuest(int index) const;
+    std::shared_ptr<Quest> GetQuest(int index) const;
     /// Puts the records of the quests that stand for this quest's events into the store, without saving.
     void Store(const Quest& quest);
     /// Pays the current step of a quest on show and refills the shown list.
@@ -45,10 +46,12 @@ private:
     void LoadQuests();
     void BindStoredState();
     void ShowWhileRoom(bool (Quest::*canShow)() const);
+    bool IsShown(const Quest& quest) const;
+    bool HasRoom() const { return TotalQuestShow() < totalQuestShow; }
     void ActivateNextQuest(const Quest& claimQuest);
 
-    /// The quests themselves belong to `QuestResource`.
-    std::vector<Quest*> quests;
-    std::vector<Quest*> questShown;
-    std::map<QuestEvent, Quest*> eventMap;
+    /// The legacy quests that are not passed yet, and the few of them on show.
+    std::vector<std::shared_ptr<Quest>> quests;
+    std::vector<std::shared_ptr<Quest>> questShown;
+    std::map<QuestEvent, std::shared_ptr<Quest>> eventMap;
 };

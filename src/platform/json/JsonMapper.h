@@ -11,6 +11,7 @@
 // class behind a `shared_ptr` is named by "$type".
 
 #include "platform/json/Json.h"
+#include "platform/json/OrderedMap.h"
 
 #include <boost/describe.hpp>
 #include <boost/mp11/algorithm.hpp>
@@ -182,7 +183,7 @@ template <class T> T FromValue(const Value& json, const Place& place) {
         return ReadEnum<T>(json, place);
     } else if constexpr (IS<T, std::vector>) {
         return json.is_null() ? T() : ReadList<T>(json, place);
-    } else if constexpr (IS<T, std::map>) {
+    } else if constexpr (IS<T, std::map> || IS<T, OrderedMap>) {
         return json.is_null() ? T() : ReadMap<T>(json, place);
     } else if constexpr (IS<T, std::optional>) {
         return json.is_null() ? T() : T(FromValue<typename T::value_type>(json, place));
@@ -206,7 +207,7 @@ template <class T> Value ToValue(const T& value) {
         Value list = Value::array();
         for (const auto& item : value) list.push_back(ToValue(item));
         return list;
-    } else if constexpr (IS<T, std::map>) {
+    } else if constexpr (IS<T, std::map> || IS<T, OrderedMap>) {
         return WriteMap(value);
     } else if constexpr (IS<T, std::optional>) {
         return value ? ToValue(*value) : Value();

@@ -1,0 +1,71 @@
+#include "meta/inbox/MessageRows.h"
+
+#include "foundation/sound/SoundPlayer.h"
+#include "meta/inbox/MessengerSystem.h"
+#include "meta/panel/QuestAndMessengePopup.h"
+#include "platform/Engine.h"
+#include "platform/animation/Animator.h"
+#include "platform/draw/Text.h"
+#include "platform/services/Services.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Controls.h"
+
+namespace {
+
+constexpr float EXPAND_SECONDS = 0.2f;
+
+void AcknowledgePress(Ref<Button> button) {
+    SoundPlayer::Instance->PlayOneShot(SoundName::Button);
+    if (const auto animator = button->Get<Animator>()) animator->SetTrigger("Pressed");
+}
+
+} // namespace
+
+void BaseMessage::OnCreate() {
+    closeButton->onClick.Subscribe(this, &BaseMessage::OnCloseButtonClicked);
+    openButton->onClick.Subscribe(this, &BaseMessage::OpenButtonClicked);
+}
+
+void BaseMessage::Init(const Messenger& shown) {
+    message = shown;
+    titleText->text = message.messengerName;
+    messageText->text = message.description;
+    closeButton->object->SetActive(!message.isNew);
+}
+
+void BaseMessage::OpenButtonClicked() {
+    AcknowledgePress(openButton);
+    notificationIcon->SetActive(false);
+    closeButton->object->SetActive(true);
+    message.isNew = false;
+}
+
+void BaseMessage::OnCloseButtonClicked() {
+    AcknowledgePress(closeButton);
+    MessengerSystem::Instance().Close(message);
+    MessengerSystem::Instance().Save();
+    object->Destroy();
+}
+
+void GiftBoxMessageUI::OpenButtonClicked() {
+    BaseMessage::OpenButtonClicked();
+    QuestAndMessengePopup::instance->GotoGiftBoxInMap(message);
+}
+
+void UpdateVersionMessageUI::OnFirstRun() {
+    normalHeight = object->Size().y;
+    downloadButton->onClick.Subscribe(this, &UpdateVersionMessageUI::OnDownloadButtonClicked);
+}
+
+void UpdateVersionMessageUI::OpenButtonClicked() {
+    BaseMessage::OpenButtonClicked();
+    Expand();
+}
+
+void UpdateVersionMessageUI::Expand() {
+    isExpanded = !isExpanded;
+    Tweens::KillAll(object);
+    Tweens::SizeDelta(object, {object->SizeDelta().x, isExpanded ? expandedHeight : normalHeight}, EXPAND_SECONDS);
+}
+
+void UpdateVersionMessageUI::OnDownloadButtonClicked() { App::GetServices().links->Open(message.specialValue); }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "foundation/Forward.h"
+#include "platform/core/Event.h"
+#include "services/CloudMessageController.h"
+
+#include <string>
+
+struct UpdateData {
+    std::string updateTitle{}, updateMessage{}, updateLink{};
+};
+
+/// Shows the notice of a newer version, when a cloud message has announced one before its scene was built. A notice
+/// that the player puts off becomes a message of the inbox.
+class UpdateVersionListerner : public Component {
+public:
+    /// What the latest listener knows. It outlives that listener's scene, for the map's side panel to read.
+    struct Announcement : UpdateData {
+        std::string updateVersion = "0.0";
+        /// The notice was put off and waits to become a message.
+        bool isStoreMessage = false;
+    };
+
+    static inline Ref<UpdateVersionListerner> Instance;
+    static inline Event<const UpdateData&> OnVersionUpdateClosed;
+    static Announcement& Latest();
+
+    Ref<Text> titleText;
+    Ref<Text> messageText;
+    Ref<Button> updateButton;
+    Ref<Button> laterButton;
+    Ref<Button> backgroundCloseButton;
+    /// The root of the notice, and its box.
+    Ref<Image> backgroundImage;
+    Ref<Object> content;
+
+    void Show(const CloudMessageController::Data& data);
+    void OnUpdateButtonClicked();
+    void OnLaterButtonClicked();
+    void CloudMessageController_OnNewVesrionUpdateReceived(const CloudMessageController::Data& data) { Show(data); }
+
+private:
+    void OnCreate() override;
+    void AnimateIn();
+
+    std::string link;
+    bool isCloseButtonClicked = false;
+};
+
+/// Clears the inbox of announcements that the running version has caught up with.
+class ClearMessageVersion : public Component {
+    void OnFirstRun() override;
+};

@@ -1,0 +1,118 @@
+#include "meta/quests/BaseQuest.h"
+
+#include "board/model/level/EnumDescriptions.h"
+#include "board/model/level/Level.h"
+#include "board/model/manager/PuzzleMatchManager.h"
+#include "foundation/FileUtils.h"
+#include "meta/quests/QuestEnumDescriptions.h"
+#include "meta/quests/QuestGroup.h"
+#include "platform/core/Random.h"
+#include "platform/json/EnumNames.h"
+#include "platform/json/JsonMapper.h"
+#include "platform/storage/Prefs.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+
+BOOST_DESCRIBE_ENUM(QuestState, Waitting, Processing, Complete, Claimed)
+BOOST_DESCRIBE_STRUCT(RewardHolder, (), (rewardType, rewardNumber))
+BOOST_DESCRIBE_STRUCT(BaseQuest, (), (rewardHolder))
+BOOST_DESCRIBE_STRUCT(CollectQuest, (BaseQuest), (TargetNumber))
+BOOST_DESCRIBE_STRUCT(GemCollectQuest, (CollectQuest), (color, overriderIcon))
+BOOST_DESCRIBE_STRUCT(CollectBugQuest1, (CollectQuest), ())
+BOOST_DESCRIBE_STRUCT(NewPassLevelQuest, (BaseQuest), (passLevel))
+BOOST_DESCRIBE_STRUCT(NewWinBossQuest, (NewPassLevelQuest), ())
+
+namespace {
+
+const Json::Subtypes<BaseQuest, CollectQuest, GemCollectQuest, CollectBugQuest1, NewPassLevelQuest, NewWinBossQuest>
+    kinds;
+
+constexpr int FIRST_BOSS_WITH_DRAWN_REWARD = 50;
+/// The draw is stored as a position in this table.
+constexpr std::array<RewardHolder, 4> BOSS_REWARDS{
+    {{RewardType::Blender, 1}, {RewardType::HandShovel, 1}, {RewardType::BullDozer, 1}, {RewardType::ExtraMoves, 1}}};
+
+} // namespace
+
+std::string NameOf(QuestState state) { return EnumName(state); }
+
+std::shared_ptr<BaseQuest> BaseQuest::Load(const std::string& path) {
+    auto quest = FileUtils::LoadJsonFile<std::shared_ptr<BaseQuest>>(path);
+    if (!quest) throw Json::Error(path + ".json: expected a quest");
+    quest->name = path.substr(path.rfind('/') + 1);
+    return quest;
+}
+
+QuestState BaseQuest::State() const { return static_cast<QuestState>(Prefs::GetInt(HeaderKey + name)); }
+
+void BaseQuest::SetState(QuestState state) { Prefs::SetInt(HeaderKey + name, static_cast<int>(state)); }
+
+int BaseQuest::SortIndex() const { return Prefs::GetInt(HeaderKey + name + SortIndexKey); }
+
+void BaseQuest::SetSortIndex(int index) { Prefs::SetInt(HeaderKey + name + SortIndexKey, index); }
+
+std::string BaseQuest::ToString() const {
+    return fmt::format("Quest Group: {} Quest Name: {} state: {}", guestGroup->object->name, name, NameOf(State()));
+}
+
+bool BaseQuest::CanActive() const {
+    if (State() != QuestState::Waitting) return false;
+    const auto& chain = guestGroup->quests;
+    const auto place = std::ranges::find(chain, name, &BaseQuest::name);
+    if (place == chain.end()) {
+        throw std::runtime_error(fmt::format("QUEST NOT FOUND IN GROUP: \n Group Name: {}\n Quest Name: {}",
+                                             guestGroup->object->name, name));
+    }
+    if (place == chain.begin()) return true;
+    const QuestState before = (*std::prev(place))->State();
+    return before == QuestState::Complete || before == QuestState::Claimed;
+}
+
+Sprite BaseQuest::GetIcon() const { return guestGroup->questIcon; }
+
+int CollectQuest::CurrentCollectNumber() const { return Prefs::GetInt(GetCollectKey()); }
+
+void CollectQuest::SetCurrentCollectNumber(int number) { Prefs::SetInt(GetCollectKey(), number); }
+
+void CollectQuest::Collect(int amount) {
+    const int64_t sum = int64_t{CurrentCollectNumber()} + amount;
+    SetCurrentCollectNumber(static_cast<int>(std::clamp<int64_t>(sum, INT_MIN, INT_MAX)));
+}
+
+void CollectQuest::StartProgress() {
+    BaseQuest::StartProgress();
+    SetCurrentCollectNumber(0);
+}
+
+std::string CollectQuest::GetDescription() const {
+    return fmt::format("Collect {} {}", TargetNumber, guestGroup->QuestName);
+}
+
+bool NewPassLevelQuest::IsComplete() const { return passLevel < PuzzleMatchManager::NextLevel(); }
+
+std::string NewPassLevelQuest::GetDescription() const { return fmt::format("Pass Level {}", passLevel); }
+
+RewardHolder NewWinBossQuest::RewardHolder() const {
+    if (passLevel < FIRST_BOSS_WITH_DRAWN_REWARD) return rewardHolder;
+    const std::string key = "NewWinBossQuest" + name;
+    const auto drawn = [&key] { return static_cast<size_t>(Prefs::GetInt(key, -1)); };
+    if (drawn() >= BOSS_REWARDS.size()) Prefs::SetInt(key, Random::Range(0, static_cast<int>(BOSS_REWARDS.size())));
+    return BOSS_REWARDS.at(drawn());
+}
+
+Sprite NewWinBossQuest::GetIcon() const {
+    Sprite icon = BossQuestIcon(passLevel);
+    if (!icon) throw std::runtime_error(fmt::format("Level: {} not exist a boss", passLevel));
+    return icon;
+}
+
+std::string NewWinBossQuest::GetDescription() const { return fmt::format("Win Boss At Level  {}", passLevel); }
+
+Sprite BossQuestIcon(int level) {
+    const BossType boss = FileUtils::LoadLevelFile(level)->boss.type;
+    return boss == BossType::None ? Sprite() : Sprite("BossQuestIcon/" + NameOf(boss));
+}

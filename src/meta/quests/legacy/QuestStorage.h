@@ -1,0 +1,30 @@
+#pragma once
+
+#include "foundation/PersistentDataStorage.h"
+#include "platform/storage/Prefs.h"
+
+#include <optional>
+#include <string>
+
+/// The state of the legacy quests by id, kept as one JSON text in the stored preferences.
+class QuestStorage : public RecordStore {
+public:
+    static constexpr const char* PATH = "/QuestData.json";
+
+    static QuestStorage& Instance();
+    /// The preference that holds the text. It only looks like a file's path.
+    static std::string Key();
+    QuestStorage() { Reload(); }
+
+    /// A text that cannot be read is logged and leaves the records as they were.
+    void Reload();
+    void Save() const { SaveJsonFile(Key(), data); }
+
+    /// None when nothing is stored under the key.
+    template <class T> static std::optional<T> LoadJsonFile(const std::string& key) {
+        return Prefs::HasKey(key) ? std::optional(Json::Read<T>(Prefs::GetString(key), key)) : std::nullopt;
+    }
+    template <class T> static void SaveJsonFile(const std::string& key, const T& value) {
+        Prefs::SetString(key, Json::Write(value));
+    }
+};

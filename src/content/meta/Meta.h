@@ -1,0 +1,12 @@
+#pragma once
+
+// The meta-game's share of the scenes.
+
+#include "foundation/Forward.h"
+
+/// The persistent quest manager with its chains, and the rate controller.
+void AddMetaManagers(Ref<Object> scene);
+/// The map's quest and inbox panel, with the tutorial that introduces it and starts the map's opening.
+void AddSidePanel(Ref<LevelScene> scene, Ref<Object> screen);
+/// The notice of a new version, and the inbox's cleanup of old ones.
+void AddVersionNotice(Ref<Object> scene);

@@ -1,0 +1,54 @@
+#include "content/meta/Meta.h"
+#include "content/meta/PanelRows.h"
+#include "content/parts/Dialog.h"
+#include "meta/prompts/RatePopup.h"
+#include "meta/prompts/UpdateVersionListerner.h"
+
+#include <cmath>
+
+namespace {
+
+void AddArchOfStars(Ref<Object> body) {
+    for (const float fromMiddle : {-2.f, 2.f, -1.f, 1.f, 0.f}) {
+        const Place place{{fromMiddle * 142, 170 - fromMiddle * fromMiddle * 14}, Vec2(180 - std::abs(fromMiddle) * 26)};
+        AddIcon(body, "Star", "ui/StarFull", place)->object->SetRotation(fromMiddle * -11);
+    }
+}
+
+void BuildRatePopup(Ref<Object> root) {
+    const Ref<RatePopup> popup = root->Add<RatePopup>();
+    const Dialog dialog = AddDialog(popup, "Having fun?", {880, 820});
+    AddArchOfStars(dialog.body);
+    AddLabel(dialog.body, "Text", "If you enjoy Toffee Trail, please take a moment to rate it. Thank you!",
+             Theme::Body(), {{0, -50}, {700, 200}});
+    AddButton(dialog.body, "Rate", "Rate", Hue::Green, {.at = {0, 150}, .anchor = Anchor::BOTTOM})
+        ->onClick.Subscribe(popup, &RatePopup::RateClicked);
+    AddCloseButton(dialog.body)->onClick.Subscribe(popup, &Popup::Close);
+}
+
+const RegisteredTemplate ratePopup{"Popups/RatePopup", BuildRatePopup};
+
+} // namespace
+
+void AddVersionNotice(Ref<Object> scene) {
+    const Ref<Object> canvas = AddCanvas(scene, "VersionNotice", {"Popups", 10})->object;
+    scene->AddChild("ClearMessageVersion")->Add<ClearMessageVersion>();
+    const auto listener = canvas->Add<UpdateVersionListerner>();
+    listener->backgroundImage = AddShade(canvas, "OutsideNotice", BLACK);
+    listener->backgroundCloseButton = listener->backgroundImage->object->Add<Button>();
+
+    // Its own control keeps a press on the box from reaching the background behind it.
+    const Dialog dialog = AddFrame(listener->backgroundImage->object, "New version", {900, 900});
+    dialog.body->Add<Control>()->interactable = false;
+    listener->content = dialog.body;
+    listener->titleText = dialog.title;
+    AddRays(dialog.body, {{0, 190}, {420, 420}});
+    AddIcon(dialog.body, "Icon", "icons/Update", {{0, 190}, {230, 230}});
+    listener->messageText = AddLabel(dialog.body, "Text", "A new version of Toffee Trail is ready for you!",
+                                     Theme::Body(), {{0, -70}, {740, 250}});
+    listener->laterButton = AddPlainButton(dialog.body, "Later", "Later", Hue::Orange, {{-190, -300}, {350, 140}});
+    listener->updateButton = AddPlainButton(dialog.body, "Update", "Update", Hue::Green, {{190, -300}, {350, 140}});
+    for (const auto button : {listener->laterButton, listener->updateButton}) {
+        PlayOn(button->onClick, button, SoundName::Button);
+    }
+}

@@ -3,6 +3,7 @@
 #include "content/board/Factories.h"
 #include "content/board/GameManager.h"
 #include "content/game/DisplayManagers.h"
+#include "content/meta/Meta.h"
 #include "content/services/ServiceManagers.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/SmallManagers.h"
@@ -45,6 +46,7 @@ void AddManagers(Ref<Object> scene) {
     AddPlainManager<LevelDataController>(scene, "LevelDataController");
     AddServiceManagers(scene);
     AddGameManager(scene);
+    AddMetaManagers(scene);
     AddSound(scene);
     AddDisplayManagers(scene);
     AddFactories(scene);

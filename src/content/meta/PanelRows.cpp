@@ -67,7 +67,8 @@ void BuildQuestRow(Ref<Object> row) {
     const Ref<QuestUIItemHolder> holder = row->Add<QuestUIItemHolder>();
     holder->content = AddCard(row, QUEST_ROW_HEIGHT);
     holder->icon = AddFramedIcon(holder->content, "icons/Quest", {.at = {94, 4}, .anchor = Anchor::LEFT});
-    holder->title = AddLabel(holder->content, "Title", "", Theme::Heading(24, Theme::CARAMEL), {{-284, -80}, {160, 28}});
+    holder->title =
+        AddLabel(holder->content, "Title", "", Theme::Heading(24, Theme::CARAMEL), {{-284, -80}, {160, 28}});
     holder->description = AddLabel(holder->content, "Description", "", Theme::Aligned(Theme::Body(38), Align::Left),
                                    {{-12, 40}, {352, 100}});
     AddProgressBar(*holder);
@@ -80,8 +81,8 @@ void BuildQuestRow(Ref<Object> row) {
 void BuildGiftBoxRow(Ref<Object> row) {
     const Ref<GiftBoxMessageUI> message = row->Add<GiftBoxMessageUI>();
     const Ref<Object> card = AddMessageCard(*message, "icons/Gift", "GiftMessage", "Show");
-    message->messageText = AddLabel(card, "Text", "", Theme::Aligned(Theme::Body(34), Align::Left),
-                                    {{-16, -120}, {350, 90}, Anchor::TOP});
+    message->messageText =
+        AddLabel(card, "Text", "", Theme::Aligned(Theme::Body(34), Align::Left), {{-16, -120}, {350, 90}, Anchor::TOP});
 }
 
 void BuildUpdateRow(Ref<Object> row) {

@@ -10,7 +10,8 @@ namespace {
 
 void AddArchOfStars(Ref<Object> body) {
     for (const float fromMiddle : {-2.f, 2.f, -1.f, 1.f, 0.f}) {
-        const Place place{{fromMiddle * 142, 170 - fromMiddle * fromMiddle * 14}, Vec2(180 - std::abs(fromMiddle) * 26)};
+        const Place place{{fromMiddle * 142, 170 - fromMiddle * fromMiddle * 14},
+                          Vec2(180 - std::abs(fromMiddle) * 26)};
         AddIcon(body, "Star", "ui/StarFull", place)->object->SetRotation(fromMiddle * -11);
     }
 }

@@ -39,8 +39,7 @@ void BuildRewardPopup(Ref<Object> root) {
     popup->fireWork = AddGroup(body, "Fireworks", {.at = prize})->Add<ParticleEmitter>(Confetti());
     popup->fireWork->inCanvas = true;
     popup->fireWork->object->SetActive(false);
-    popup->congratulationText =
-        AddRibbon(body, "Congratulations!", {{0, 380}, {860, 170}})->object->Parent();
+    popup->congratulationText = AddRibbon(body, "Congratulations!", {{0, 380}, {860, 170}})->object->Parent();
     popup->congratulationText->SetScale(0);
     popup->rewardImage = Shrunk(AddIcon(body, "Reward", "icons/Coin", {prize, {400, 400}}));
     popup->rewardText =

@@ -134,7 +134,8 @@ Ref<Button> AddTabs(Panel panel, Ref<Object> tutorialShade) {
 }
 
 Ref<Button> AddTabsAndTutorial(Panel panel) {
-    const Ref<Image> shade = AddShade(panel->object, "TutorialShade", BLACK.WithAlpha(GameSetting::AlphaBackgroundDialog));
+    const Ref<Image> shade =
+        AddShade(panel->object, "TutorialShade", BLACK.WithAlpha(GameSetting::AlphaBackgroundDialog));
     shade->object->SetSizeDelta(EVERYWHERE);
     shade->object->SetActive(false);
 
@@ -152,7 +153,8 @@ Panel AddSlidingPanel(Ref<Object> canvas) {
     shade->blocksPointer = false;
     const Ref<Button> outside = AddLayer(canvas, "OutsidePanel")->Add<Button>();
 
-    const Panel panel = AddGroup(canvas, "Panel", {{PANEL_WIDTH / 2, 0}, {PANEL_WIDTH, 0}})->Add<QuestAndMessengePopup>();
+    const Panel panel =
+        AddGroup(canvas, "Panel", {{PANEL_WIDTH / 2, 0}, {PANEL_WIDTH, 0}})->Add<QuestAndMessengePopup>();
     panel->object->SetAnchors({1, PANEL_BOTTOM}, {1, PANEL_TOP});
     panel->showingPos = AddGroup(canvas, "ShowingPlace", {.at = {-PANEL_WIDTH / 2 - 8, 0}});
     panel->questPanel = shade;

@@ -113,12 +113,16 @@ Ref<AnimatedButton> MakeButton(Ref<Object> object) {
     return button;
 }
 
-Ref<AnimatedButton> AddButton(Ref<Object> parent, std::string name, std::string label, Hue hue, Place place) {
+Ref<Object> AddButtonFace(Ref<Object> parent, std::string name, std::string label, Hue hue, Place place) {
     place = OrSized(place, BUTTON_SIZE);
     const Ref<Object> button = AddPicture(parent, std::move(name), "ui/Button" + NameOf(hue), place)->object;
     AddLabel(button, "Label", std::move(label), Theme::Outlined(place.size.y * 0.44f, hue),
              {.at = {0, 8}, .size = place.size - Vec2(70, 20)});
-    return MakeButton(button);
+    return button;
+}
+
+Ref<AnimatedButton> AddButton(Ref<Object> parent, std::string name, std::string label, Hue hue, Place place) {
+    return MakeButton(AddButtonFace(parent, std::move(name), std::move(label), hue, place));
 }
 
 Ref<AnimatedButton> AddIconButton(Ref<Object> parent, std::string name, std::string_view icon, std::string label,

@@ -54,6 +54,8 @@ Ref<Text> AddLabel(Ref<Object> parent, std::string name, std::string text, TextS
 
 /// Makes any object a button that gives under the finger and clicks.
 Ref<AnimatedButton> MakeButton(Ref<Object> object);
+/// The picture and text of a wide button, for a control of the caller's choice.
+Ref<Object> AddButtonFace(Ref<Object> parent, std::string name, std::string label, Hue hue, Place place);
 /// A wide button, 440 by 140 unless told otherwise. Its text is the child "Label".
 Ref<AnimatedButton> AddButton(Ref<Object> parent, std::string name, std::string label, Hue hue, Place place);
 /// A wide button with a picture, the child "Icon", before its text.

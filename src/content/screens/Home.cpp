@@ -1,3 +1,4 @@
+#include "content/meta/Meta.h"
 #include "content/parts/Parts.h"
 #include "content/popups/PausePanel.h"
 #include "foundation/sound/SoundName.h"
@@ -53,6 +54,7 @@ void BuildHomeScene(Ref<Object> root) {
     AddPlayButton(screen);
     AddSettings(screen);
     scene->canvas = AddCanvas(scene->object, "Popups", {"Popups"});
+    AddVersionNotice(root);
 }
 
 const RegisteredScene homeScene{SceneName::Home, BuildHomeScene};

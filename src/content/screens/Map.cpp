@@ -1,3 +1,4 @@
+#include "content/meta/Meta.h"
 #include "content/parts/Parts.h"
 #include "content/popups/PopupParts.h"
 #include "content/screens/MapLayout.h"
@@ -126,6 +127,7 @@ void BuildMapScene(Ref<Object> root) {
     AddHomeButton(screen);
     AddStarCounter(scene, screen);
     AddCoinsAndShop(scene, screen);
+    AddSidePanel(scene, screen);
 }
 
 const RegisteredScene mapScene{SceneName::Map, BuildMapScene};

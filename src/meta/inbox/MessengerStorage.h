@@ -9,7 +9,6 @@ public:
     static MessengerStorage& Instance();
     MessengerStorage() : PersistentDataStorage("/MessengeData.json") {}
 
-
     /// A failure is logged and changes nothing.
     void TrySave() const;
     void Claim(const Messenger& messenge) { Set(messenge.id, nullptr); }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 void QuestManager::InitInAwake() {
-    groups = {passLevelGroup,      collectGemGroup,     collectBugGroup,       collectBiscuitGroup,
-              collectMonkeyGroup,  collectTeddyGroup,   collectIceGroup,       killBossGroup,
-              collectStripedGroup, collectWrapedGroup,  collectColorBoomGroup, collectSnailGroup,
+    groups = {passLevelGroup,      collectGemGroup,     collectBugGroup,        collectBiscuitGroup,
+              collectMonkeyGroup,  collectTeddyGroup,   collectIceGroup,        killBossGroup,
+              collectStripedGroup, collectWrapedGroup,  collectColorBoomGroup,  collectSnailGroup,
               collectRocketGroup,  collectBeehiveGroup, collectWinFrogModeGroup};
 }
 

@@ -55,7 +55,8 @@ std::shared_ptr<Quest> QuestSystem::GetQuest(int index) const {
 void QuestSystem::Store(const Quest& quest) {
     for (const QuestEvent event : quest.Events()) {
         const auto mapped = eventMap.find(event);
-        if (mapped != eventMap.end()) QuestStorage::Instance().Set(mapped->second->id, mapped->second->GetPersistentData());
+        if (mapped != eventMap.end())
+            QuestStorage::Instance().Set(mapped->second->id, mapped->second->GetPersistentData());
     }
 }
 

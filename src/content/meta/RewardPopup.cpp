@@ -31,6 +31,8 @@ void BuildRewardPopup(Ref<Object> root) {
     const Ref<RewardPopup> popup = root->Add<RewardPopup>();
     AnimatePopup(popup, "Animators/Popup", nullptr);
     popup->congratulationScaleDuration = 0.6f;
+    // With no panel of its own, its lettering needs a calmer ground than the usual darkening gives.
+    AddShade(root, "Dusk", Color::Hex(0x1d173c, 0.75f));
     const Ref<Object> body = AddGroup(root, "Body");
 
     const Vec2 prize{0, 110};

@@ -27,6 +27,12 @@ Builder Picture(const char* sprite) {
     return [sprite](Ref<Object> root) { root->Add<SpriteRenderer>(Sprite(sprite), Sorting("BelowGem")); };
 }
 
+void BuildLayer(Ref<Object> root) {
+    // The `elementTag` by which tutorial steps lift a cell's layers.
+    root->tag = "Layer";
+    Picture("board/Biscuit1")(root);
+}
+
 void SetSprites(TilePool& tiles) {
     tiles.biscuitSprites = {Sprite("board/Biscuit1"), Sprite("board/Biscuit2"), Sprite("board/Biscuit3")};
     tiles.prisonSprites = {Sprite("board/Prison1"), Sprite("board/Prison2"), Sprite("board/Prison3")};
@@ -63,7 +69,7 @@ void AddDressingPools(TilePool& tiles) {
     const Ref<Object> factory = tiles.object;
     tiles.bgTilePool = AddPool(factory, "Cell", BuildCell, 81);
     tiles.maskColPool = AddPool(factory, "ColumnMask", BuildColumnMask, 9);
-    tiles.elementPool = AddPool(factory, "Layer", Picture("board/Biscuit1"));
+    tiles.elementPool = AddPool(factory, "Layer", BuildLayer);
     tiles.teleportPool = AddPool(factory, "Portal", BuildPortal);
     tiles.borderPool = AddPool(factory, "Border", Picture("board/Border1"));
     tiles.linePatchPool = AddPool(factory, "PathDot", Picture("board/PathDot"));

@@ -8,7 +8,7 @@ from sketch import SketchError
 NAMESPACE = "Cordale.Game.Common."
 COLORS = {"R": "Red", "B": "Blue", "G": "Green", "Y": "Yellow", "P": "Purple", "O": "Orange"}
 MARKS = {
-    "#": "hole", "_": "empty", "v": "exit", "$": "item",
+    "#": "hole", "_": "empty", "&": "lair", "v": "exit", "$": "item",
     "-": "-", "|": "|", "@": "@", "*": "*", "M": "m", "s": "s", "!": "9",
     "a": "bug1", "A": "bug3", "c": "choc", "X": "rock", "^": "rocket3", "h": "bee3",
     "C": "cherry", "W": "melon", "S": "star",
@@ -27,6 +27,7 @@ def typed(class_name, **members):
 COLORLESS_PIECES = {
     "hole": typed("HoleTile"),
     "empty": {},
+    "lair": typed("BossCandyTile"),
     "*": typed("SpecialCandyTile", type="ColorBomb"),
     "choc": typed("SpecialBlockTile", type="Chocolate"),
     "rock": typed("SpecialBlockTile", type="Unbreakable"),

@@ -4,7 +4,7 @@
 
 #include "foundation/Forward.h"
 
-/// The persistent quest manager with its chains, and the rate controller.
+/// The persistent quest manager with its chains, the rate controller and the flying coins.
 void AddMetaManagers(Ref<Object> scene);
 /// The map's quest and inbox panel, with the tutorial that introduces it and starts the map's opening.
 void AddSidePanel(Ref<LevelScene> scene, Ref<Object> screen);

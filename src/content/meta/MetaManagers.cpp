@@ -1,6 +1,9 @@
 #include "content/meta/Meta.h"
+#include "content/parts/Parts.h"
 #include "meta/prompts/RateController.h"
 #include "meta/quests/QuestManager.h"
+#include "scenes/flights/FlyViewManager.h"
+#include "scenes/flights/ObjFly.h"
 
 namespace {
 
@@ -32,9 +35,15 @@ void AddQuestManager(Ref<Object> scene) {
     manager->collectWinFrogModeGroup = chain("Frog", 142, "creatures/FrogIcon", "Frog Princes");
 }
 
+void BuildFlyingCoin(Ref<Object> coin) {
+    coin->Add<ObjFly>();
+    AddIcon(coin, "Icon", "icons/Coin", {.size = {96, 96}});
+}
+
 } // namespace
 
 void AddMetaManagers(Ref<Object> scene) {
     AddQuestManager(scene);
     scene->AddChild("RateController")->Add<RateController>();
+    scene->AddChild("FlyViewManager")->Add<FlyViewManager>()->flyObj = {"FlyingCoin", BuildFlyingCoin};
 }

@@ -1,11 +1,11 @@
 #include "services/ads/IAPButton.h"
 
-#include "board/model/manager/CoinsSystem.h"
-#include "board/model/manager/PuzzleMatchManager.h"
 #include "foundation/GameSetting.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/draw/Text.h"
+#include "scenes/flights/FlyViewManager.h"
+#include "scenes/popups/ShopPopup.h"
 #include "services/MyFirebase.h"
 #include "services/ads/AdsGameManager.h"
 
@@ -20,7 +20,13 @@ void IAPButton::OnButtonPressed() {
 void IAPButton::OnVideoCompleted(bool isReward) {
     if (!isReward) return;
     MyFirebase::Instance->SendLogEvent(MyFirebase::WATHCH_VIDEO_ADS_IN_SHOP);
+
+    const Ref<FlyViewManager> flight = FlyViewManager::instance;
+    flight->SetStoreSth(targetText);
+    flight->SetTargetTran(targetTran->Position());
+    flight->SetFlyObjParent(object);
+    shopPopup->SetCanClose(false);
     SoundPlayer::Instance->PlayOneShot(SoundName::ReceiveCoinSucces);
-    // TODO: pay through FlyViewManager::Collect, with the shop kept open until the coins have landed.
-    PuzzleMatchManager::Instance->coinsSystem->BuyCoins(GameSetting::RewardCoinVideo);
+    flight->Collect(GameSetting::RewardCoinVideo, Position(),
+                    WhileAlive(shopPopup, [shop = shopPopup] { shop->SetCanClose(true); }));
 }

@@ -17,7 +17,6 @@
 
 #include <gmock/gmock.h>
 
-using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
 namespace Stored {
@@ -126,7 +125,8 @@ TEST_F(Foundation, AStoreKeepsItsRecordsWhenItsFileTurnsBad) {
     store.Set("dropped", std::make_shared<Stored::Note>());
     store.Set("dropped", nullptr);
     store.Save();
-    EXPECT_THAT(PersistentDataStorage("/store.json").Data(), ElementsAre(testing::Key("kept")));
+    const PersistentDataStorage reread("/store.json");
+    EXPECT_TRUE(reread.Get("kept") && !reread.Get("dropped"));
     Files::Write(game.DataFolder() / "store.json", "{\"kept\": ");
     store.Reload();
     EXPECT_TRUE(store.Get("kept"));

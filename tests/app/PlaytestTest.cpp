@@ -1,0 +1,121 @@
+#include "platform/storage/Files.h"
+#include "platform/storage/Folders.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include <sstream>
+
+using nlohmann::json;
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr const char* MAIN_ROAD = R"(
+    state
+    settle
+    tap Play
+    settle
+    tap Level1
+    settle
+    state
+    tap Play
+    settle
+    state
+    bot
+    state
+    tap Next
+    settle
+    state
+)";
+
+/// Runs the built programs as a user would, from a folder that is not theirs.
+struct Programs : testing::Test {
+    struct Result {
+        int status = 0;
+        std::string output, errors;
+
+        /// The lines that have this member.
+        std::vector<json> With(const char* member) const {
+            std::vector<json> answers;
+            std::istringstream lines(output);
+            for (std::string line; std::getline(lines, line);) {
+                if (const json answer = json::parse(line); answer.contains(member)) answers.push_back(answer);
+            }
+            return answers;
+        }
+    };
+
+    Result Run(const std::string& program, const std::string& flags, std::string_view input = {}) const {
+        Files::Write(folder.Path() / "input", input);
+        const int status = std::system(fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+                                                   "'{}' {} <input >output 2>errors",
+                                                   folder.Path().string(), (Folders::OfProgram() / program).string(), flags)
+                                           .c_str());
+        return {WEXITSTATUS(status), Files::Read(folder.Path() / "output").value(),
+                Files::Read(folder.Path() / "errors").value()};
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(Programs, AScriptWalksTheMainRoadAndItsProgressOutlivesTheProcess) {
+    const Result road = Run("playtest", "--data-dir 'my data'", MAIN_ROAD);
+    EXPECT_EQ(road.status, 0) << road.errors;
+    EXPECT_THAT(road.With("error"), testing::IsEmpty());
+    const std::vector<json> states = road.With("scene");
+    ASSERT_EQ(states.size(), 5);
+    EXPECT_EQ(states[0]["scene"], "LoadingScene");
+    EXPECT_THAT(states[1]["popups"], Contains("StartGamePopup"));
+    EXPECT_EQ(states[2]["scene"], "GameScene");
+    EXPECT_THAT(states[3]["popups"], Contains("WinPopup"));
+    EXPECT_THAT(states[3]["events"], Contains("WIN_LEVEL_001"));
+    EXPECT_THAT(states[3]["sounds"], Contains("LevelComplete"));
+    EXPECT_EQ(states[4]["scene"], "LevelScene");
+
+    const auto stored = Run("playtest", "--data-dir 'my data'", "get next_level\nget level_score_1\nget none").With("value");
+    ASSERT_EQ(stored.size(), 3);
+    EXPECT_EQ(stored[0]["value"], 2);
+    EXPECT_EQ(stored[1]["value"], states[3]["score"]);
+    EXPECT_TRUE(stored[2]["value"].is_null());
+}
+
+TEST_F(Programs, OneSeedGivesOneGameDrawnOrNot) {
+    const auto states = [this](int seed, const char* between) {
+        const std::string script = fmt::format("level 8\n{0}\nstate\nwait 9\n{0}\nbot\nstate", between);
+        return Run("playtest", fmt::format("--seed {}", seed), script).With("scene");
+    };
+    const auto undrawn = states(7, "");
+    EXPECT_EQ(undrawn.size(), 2);
+    EXPECT_EQ(undrawn, states(7, "shot picture.png"));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "picture.png"));
+    EXPECT_NE(undrawn, states(8, ""));
+}
+
+TEST_F(Programs, AWrongCommandOrLevelIsAnsweredAndPlayGoesOn) {
+    Files::Write(folder.Path() / "mine/Levels/3.json", R"({"width": "wide"})");
+    const Result result =
+        Run("playtest", "--resources mine", "dance\nwait\nwait -1\nswap 0 0 1 0\ntap Nothing\nbot\nlevel 3\nlevel 1");
+    EXPECT_EQ(result.With("ok").size(), 8);
+    ASSERT_EQ(result.With("error").size(), 7);
+    EXPECT_THAT(result.With("error").back()["error"].get<std::string>(), HasSubstr("Levels/3.json: width"));
+    EXPECT_THAT(result.errors, HasSubstr("Levels/3.json: width"));
+    EXPECT_EQ(Run("playtest", "--resources mine --levels 2-3").status, 1);
+}
+
+TEST_F(Programs, AWrongFlagOrNoDisplayGetsOneLine) {
+    const std::vector<std::tuple<const char*, const char*, int>> cases{
+        {"playtest", "--bogus", 2},         {"playtest", "--levels 5-1", 2},  {"playtest", "--now 2030-02-30T00:00:00", 2},
+        {"toffee-trail", "--size 540", 2},  {"toffee-trail", "--seed -1", 2}, {"toffee-trail", "--scene Nowhere", 2},
+        {"toffee-trail", "--data-dir d", 1}};
+    for (const auto& [program, flags, status] : cases) {
+        const Result result = Run(program, flags);
+        EXPECT_EQ(result.status, status) << flags;
+        EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+    }
+}
+
+} // namespace

@@ -10,3 +10,5 @@ void AddMetaManagers(Ref<Object> scene);
 void AddSidePanel(Ref<LevelScene> scene, Ref<Object> screen);
 /// The notice of a new version, and the inbox's cleanup of old ones.
 void AddVersionNotice(Ref<Object> scene);
+/// The star gift boxes beside the road of the map.
+void AddGiftBoxes(Ref<LevelScene> scene, Ref<Object> trail);

@@ -74,6 +74,7 @@ void AddTrail(Ref<LevelScene> scene, Ref<Object> screen) {
     scene->scrollOffsetY = 900;
     scene->avatarPrefab = {"Avatar", BuildAvatar};
     AddMapScenery(content);
+    AddGiftBoxes(scene, content);
 
     const Ref<OptimizeScrollView> culling = view->Add<OptimizeScrollView>();
     culling->scollRect = scene->scrollRect;

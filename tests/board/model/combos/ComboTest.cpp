@@ -31,15 +31,16 @@ TEST_P(ComboBlast, ClearsItsShapeFromWhereTheDraggedPieceLanded) {
     EXPECT_EQ(board.PhysicMoveCount, 0);
 }
 
+// What a swapped candy's own sweep or blast reaches first is worth its first-use 100.
 // clang-format off
 const Blast BLASTS[] = {
     {"TwoStriped", "R-", "Y-", {3, 2}, Kind::StripedXStriped, 8000 + 11 * 120,
      {"ooo.ooo", "ooo.ooo", ".......", "ooo.ooo", "ooo.ooo", "ooo.ooo", "ooo.ooo"}},
-    {"StripedAndWrapped", "R-", "Y@", {3, 2}, Kind::StripedXWrapped, 8000 + 19 * 180,
+    {"StripedAndWrapped", "R-", "Y@", {3, 2}, Kind::StripedXWrapped, 8000 + 5 * 100 + 14 * 180,
      {"ooooooo", ".......", ".......", ".......", "ooooooo", "ooooooo", "ooooooo"}},
-    {"StripedAndWrappedAtTheEdge", "R|", "Y@", {0, 2}, Kind::StripedXWrapped, 8000 + 12 * 180,
+    {"StripedAndWrappedAtTheEdge", "R|", "Y@", {0, 2}, Kind::StripedXWrapped, 8000 + 6 * 100 + 6 * 180,
      {"..ooooo", "..ooooo", "..ooooo", "..ooooo", "..ooooo", "..ooooo", "..ooooo"}},
-    {"TwoWrappedInTheCorner", "R@", "Y@", {0, 0}, Kind::WrappedXWrapped, 2400 + 7 * 150,
+    {"TwoWrappedInTheCorner", "R@", "Y@", {0, 0}, Kind::WrappedXWrapped, 2400 + 2 * 50 + 4 * 100 + 3 * 150,
      {"...oooo", "...oooo", "...oooo", "ooooooo", "ooooooo", "ooooooo", "ooooooo"}},
     {"TwoColorBombs", "*", "*", {3, 2}, Kind::BoomXBoom, 8000 + 47 * 50,
      {".......", ".......", ".......", ".......", ".......", ".......", "......."}},

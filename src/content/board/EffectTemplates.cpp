@@ -170,7 +170,7 @@ void BuildPoof(Ref<Object> root) {
 }
 
 void BuildFloatingScore(Ref<Object> root) {
-    const TextStyle style{.size = 52, .outline = 5, .outlineColor = Color::Hex(0x532a12), .shadow = 3};
+    const TextStyle style{.size = 40, .outline = 5, .outlineColor = Color::Hex(0x532a12), .shadow = 3};
     const Ref<FadeText> score = root->Add<FadeText>();
     score->mText = root->Add<Text>("", style);
     score->mText->inCanvas = false;

@@ -41,7 +41,7 @@ protected:
     void WatchVideo() {
         game.Tap("Video");
         game.Wait(6);
-        game.Choose("CloseAd");
+        game.Settle();
     }
 
     /// A level in which the swap of `MakeMatch` collects three blue candies.

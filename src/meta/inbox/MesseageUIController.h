@@ -17,6 +17,8 @@ public:
     Ref<Object> bottomFixingTranform;
 
     void AddItem(const Template& rowTemplate, const Messenger& message);
+    /// Rows keep their order for the whole visit, so this does nothing.
+    static void MoveMessage(const Messenger& /*message*/) {}
     /// Whether or not the panel is open.
     std::vector<Ref<GiftBoxMessageUI>> GetGiftBoxMessageUIs() const;
 

@@ -58,6 +58,8 @@ public:
     /// Slides out and scrolls the map to the message's box.
     void GotoGiftBoxInMap(const Messenger& messenge);
     void UpdateMessengeAfterClick(const Messenger& messenge);
+    /// A claimed message's row removes itself, which leaves nothing to do.
+    static void UpdateMessengeAfterClaim(const Messenger& /*messenge*/) {}
 
     /// Between these two the panel can be neither closed nor switched to the inbox.
     void ShowClaimTutorial() const;

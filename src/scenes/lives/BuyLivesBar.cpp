@@ -7,16 +7,22 @@
 #include "scenes/map/LevelScene.h"
 
 void BuyLivesBar::OnFirstRun() {
-    PuzzleMatchManager::Instance->livesSystem->Subscribe(
-        this,
-        [this](std::chrono::seconds timeLeft, int lives) {
-            Show(lives, LivesSystem::CountdownText(timeLeft), !LivesSystem::IsFull());
-        },
-        [this](int lives) { Show(lives, "Full", false); });
+    PuzzleMatchManager::Instance->livesSystem->Subscribe(this,
+                                                         std::bind_front(&BuyLivesBar::OnLivesCountdownUpdated, this),
+                                                         std::bind_front(&BuyLivesBar::OnLivesCountdownFinished, this));
 }
 
-void BuyLivesBar::Show(int lives, const std::string& time, bool canBuy) {
-    timeToNextLifeText->text = time;
+void BuyLivesBar::OnLivesCountdownUpdated(std::chrono::seconds timeLeft, int lives) {
+    timeToNextLifeText->text = LivesSystem::CountdownText(timeLeft);
+    ShowLives(lives, !LivesSystem::IsFull());
+}
+
+void BuyLivesBar::OnLivesCountdownFinished(int lives) {
+    timeToNextLifeText->text = "Full";
+    ShowLives(lives, false);
+}
+
+void BuyLivesBar::ShowLives(int lives, bool canBuy) {
     numLivesText->text = std::to_string(lives);
     lifeImage->sprite = lives == 0 ? disabledLifeSprite : enabledLifeSprite;
     buttonImage->sprite = canBuy ? enabledButtonSprite : disabledButtonSprite;

@@ -4,7 +4,7 @@
 #include "platform/draw/Sprite.h"
 #include "platform/objects/Object.h"
 
-#include <string>
+#include <chrono>
 
 namespace Cordale::Game::UI {
 
@@ -22,7 +22,9 @@ public:
 
 private:
     void OnFirstRun() override;
-    void Show(int lives, const std::string& time, bool canBuy);
+    void OnLivesCountdownUpdated(std::chrono::seconds timeLeft, int lives);
+    void OnLivesCountdownFinished(int lives);
+    void ShowLives(int lives, bool canBuy);
 };
 
 } // namespace Cordale::Game::UI

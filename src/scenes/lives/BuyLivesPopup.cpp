@@ -18,12 +18,17 @@ void BuyLivesPopup::OnFirstRun() {
     Popup::OnFirstRun();
     refillCostText->text = std::to_string(RefillCost());
     PuzzleMatchManager::Instance->livesSystem->Subscribe(
-        this, [this](std::chrono::seconds timeLeft, int lives) { Show(lives, LivesSystem::CountdownText(timeLeft)); },
-        [this](int lives) { Show(lives, "Full"); });
+        this, std::bind_front(&BuyLivesPopup::OnLivesCountdownUpdated, this),
+        std::bind_front(&BuyLivesPopup::OnLivesCountdownFinished, this));
 }
 
-void BuyLivesPopup::Show(int lives, const std::string& time) {
-    timeToNextLifeText->text = time;
+void BuyLivesPopup::OnLivesCountdownUpdated(std::chrono::seconds timeLeft, int lives) {
+    timeToNextLifeText->text = LivesSystem::CountdownText(timeLeft);
+    UpdateLifeSprites(lives);
+}
+
+void BuyLivesPopup::OnLivesCountdownFinished(int lives) {
+    timeToNextLifeText->text = "Full";
     UpdateLifeSprites(lives);
 }
 

@@ -3,7 +3,7 @@
 #include "platform/draw/Sprite.h"
 #include "scenes/Popup.h"
 
-#include <string>
+#include <chrono>
 #include <vector>
 
 namespace Cordale::Game::Popups {
@@ -24,7 +24,8 @@ public:
 
 private:
     void OnFirstRun() override;
-    void Show(int lives, const std::string& time);
+    void OnLivesCountdownUpdated(std::chrono::seconds timeLeft, int lives);
+    void OnLivesCountdownFinished(int lives);
     void UpdateLifeSprites(int lives);
     void DisableRefillButton();
 };

@@ -1,11 +1,9 @@
 #include "scenes/popups/BuyBoostersPopup.h"
 
-#include "board/model/level/EnumDescriptions.h"
 #include "board/model/manager/PuzzleMatchManager.h"
 #include "foundation/GameSetting.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "platform/draw/Text.h"
-#include "platform/json/EnumNames.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Image.h"
 #include "scenes/GameScene.h"
@@ -36,7 +34,7 @@ void BuyBoostersPopup::SetBooster(Ref<BuyBoosterButton> button) {
     buyButton = button;
     const BoosterType type = button->boosterType;
     const auto info = std::ranges::find(boosterInfos, type, &BoosterShopInfo::type);
-    if (info == boosterInfos.end()) throw std::runtime_error("The shop has no row for " + EnumName(type));
+    if (info == boosterInfos.end()) throw std::runtime_error("The shop has no row for " + NameOf(type));
 
     boosterImage->sprite = info->icon;
     boosterImage->SetNativeSize();
@@ -59,7 +57,7 @@ void BuyBoostersPopup::OnBuyButtonPressed() {
     PuzzleMatchManager::Instance->coinsSystem->SpendCoins(cost);
     DisplayCurrentCoin();
     AddBosster();
-    MyFirebase::Instance->SendLogEvent("BUY_BOSSTER_" + EnumName(buyButton->boosterType));
+    MyFirebase::Instance->SendLogEvent("BUY_BOSSTER_" + NameOf(buyButton->boosterType));
 }
 
 void BuyBoostersPopup::AddBosster() {
@@ -81,7 +79,7 @@ void BuyBoostersPopup::ShowVideoReward() {
     if (coinAddding || closing) return;
     AdsGameManager::Instance->ShowVideo(WhileAlive(this, [this](bool earned) {
         if (!earned) return;
-        MyFirebase::Instance->SendLogEvent("VIDEO_REWARD_BOSSTER_" + EnumName(buyButton->boosterType));
+        MyFirebase::Instance->SendLogEvent("VIDEO_REWARD_BOSSTER_" + NameOf(buyButton->boosterType));
         rewarded = true;
     }));
 }

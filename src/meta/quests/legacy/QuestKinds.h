@@ -55,13 +55,23 @@ public:
 };
 
 class CollectBugQuest : public CountingQuest<QuestEvent::CollectBug> {};
-class CollectBiscuiteQuest : public CountingQuest<QuestEvent::CollectBiscuite> {};
 class CollectMonkeyQuest : public CountingQuest<QuestEvent::CollectMonkey> {};
 class CollectTeddyQuest : public CountingQuest<QuestEvent::CollectTeddy> {};
-class DestroyIceCubeQuest : public CountingQuest<QuestEvent::DestroyIceCube> {};
 class CollectStripedCandyQuest : public CountingQuest<QuestEvent::CollectStripedCandy> {};
 class CollectWrapCandyQuest : public CountingQuest<QuestEvent::CollectWrapCandy> {};
 class CollectColorBombQuest : public CountingQuest<QuestEvent::CollectColorBoom> {};
+
+class CollectBiscuiteQuest : public CountingQuest<QuestEvent::CollectBiscuite> {
+public:
+    /// For preparing the data; this kind has nothing to save.
+    template <class T> static void SaveClass() {}
+};
+
+class DestroyIceCubeQuest : public CountingQuest<QuestEvent::DestroyIceCube> {
+public:
+    /// For preparing the data; this kind has nothing to set.
+    static void SetData() {}
+};
 
 class CollectNormalGemQuest
     : public CountingQuest<QuestEvent::CollectBlueGem, QuestEvent::CollectGreenGem, QuestEvent::CollectOrangeGem,

@@ -24,6 +24,7 @@
 #include "scenes/hud/ComplimentText.h"
 #include "scenes/hud/GameUi.h"
 #include "scenes/hud/ProgressBar.h"
+#include "scenes/map/StarSystem.h"
 #include "scenes/popups/InGameSettingsPopup.h"
 #include "scenes/popups/LevelCompletePopup.h"
 #include "scenes/popups/LevelGoalsPopup.h"
@@ -64,8 +65,7 @@ void SendLevelEvent(const std::string& prefix) {
 }
 
 void KeepBestResult(int levelId, int stars, int score) {
-    const std::string starsKey = "level_stars_" + std::to_string(levelId);
-    if (Prefs::GetInt(starsKey) < stars) Prefs::SetInt(starsKey, stars);
+    if (StarSystem::StarsOfLevel(levelId) < stars) Prefs::SetInt(StarSystem::LevelKey(levelId), stars);
     if (HighScoreManager::GetScore(levelId) < score) HighScoreManager::SetScore(levelId, score);
 }
 
@@ -78,7 +78,7 @@ const Level& GameScene::level() const { return *gameBoard->level; }
 void GameScene::OnCreate() {
     Instance = this;
     fxPool = FxPool::Instance;
-    MyFirebase::Instance->SendLogEvent("OPEN_GAME_SCENE");
+    MyFirebase::Instance->SendLogEvent(MyFirebase::OPEN_GAME_SCENE);
 }
 
 void GameScene::OnFirstRun() {
@@ -230,6 +230,8 @@ void GameScene::EndGame() {
     QuestSystem::Instance().Save();
     gameFinished = true;
     gameBoard->StopHighlightingAndShuffle();
+    // The board plays on beneath the pause panel, whose replay and exit must not cut into the level's ending.
+    ingameSettingPopup->Hide();
 }
 
 void GameScene::CheckEndGame() {

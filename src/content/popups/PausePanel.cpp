@@ -1,7 +1,8 @@
 #include "content/popups/PausePanel.h"
 
-#include "content/parts/Parts.h"
+#include "content/popups/PopupParts.h"
 #include "scenes/controls/SpriteSwapper.h"
+#include "scenes/popups/ShopPopup.h"
 
 #include <cmath>
 
@@ -45,6 +46,11 @@ Ref<Object> Bind(Ref<AnimatedButton> button, Ref<InGameSettingsPopup> panel, voi
     return button->object;
 }
 
+void AddCoinsAndShop(Ref<Object> panel) {
+    const Counter coins = AddCoinCounter(panel, {{0, -230}, {320, 84}});
+    AddShopButton(coins)->onClick.Subscribe(coins.pill->Add<OpenShop>(), &OpenShop::ShowShop);
+}
+
 } // namespace
 
 Ref<InGameSettingsPopup> AddPausePanel(Ref<Object> screen, Vec2 corner, Vec2 offset, bool isHomeSetting) {
@@ -63,6 +69,7 @@ Ref<InGameSettingsPopup> AddPausePanel(Ref<Object> screen, Vec2 corner, Vec2 off
     if (!isHomeSetting) {
         AddLabel(panel->backgroundImage->object, "Title", "Paused", Theme::Outlined(130), {{0, 60}});
         AddLabel(panel->backgroundImage->object, "Hint", "Tap to play on", Theme::Outlined(56), {{0, -60}});
+        AddCoinsAndShop(root);
         // The scene's own pause button lies under the shade.
         const Place origin{.at = offset, .anchor = corner};
         Bind(AddRoundButton(root, "Pause", "icons/Play", Hue::Pink, origin), panel, &InGameSettingsPopup::Hide);

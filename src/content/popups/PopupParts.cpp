@@ -66,6 +66,11 @@ Counter AddCoinCounter(Ref<Object> parent, Place place) {
     return counter;
 }
 
+Ref<AnimatedButton> AddShopButton(const Counter& coins) {
+    coins.count->object->SetAnchoredPosition({10, 3});
+    return AddRoundButton(coins.pill, "Shop", "icons/Plus", Hue::Green, {{0, 0}, {104, 107}, Anchor::RIGHT});
+}
+
 void AddConfetti(Ref<Object> parent, Vec2 at, float delay) {
     const ParticleStyle confetti{.sprites = {Sprite("fx/Confetti"), Sprite("fx/Sprinkle"), Sprite("fx/Star")},
                                  .colors = Sparks::Rainbow(),

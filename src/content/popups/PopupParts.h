@@ -24,5 +24,7 @@ std::array<Ref<Image>, 3> AddStarArc(Ref<Object> parent, std::string_view sprite
 Ref<AnimatedButton> AddVideoButton(Ref<Object> parent, std::string label, Place place);
 /// A counter that follows the player's coins.
 Counter AddCoinCounter(Ref<Object> parent, Place place);
+/// The button on the right end of a coin counter that leads to the shop.
+Ref<AnimatedButton> AddShopButton(const Counter& coins);
 /// Confetti that bursts upwards once.
 void AddConfetti(Ref<Object> parent, Vec2 at, float delay);

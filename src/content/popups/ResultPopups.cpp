@@ -5,6 +5,7 @@
 #include "content/popups/PopupParts.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "platform/tween/Tween.h"
+#include "scenes/effects/PopStarParitcle.h"
 #include "scenes/flow/SceneTransition.h"
 #include "scenes/popups/LosePopup.h"
 #include "scenes/popups/NoMovesOrTimePopup.h"
@@ -16,7 +17,7 @@ namespace {
 /// Drops a won star into its place when its turn comes.
 class StarEntrance : public Component {
 public:
-    StarEntrance(float delaySeconds, const char* soundName) : delay(delaySeconds), sound(soundName) {}
+    explicit StarEntrance(float delaySeconds) : delay(delaySeconds) {}
 
 private:
     void OnActivate() override { Start(Enter()); }
@@ -25,20 +26,22 @@ private:
         object->SetScale(0);
         co_await Seconds(delay);
         object->SetScale(2.4f);
-        co_await Tweens::Scale(object, 0.85f, 0.16f).SetEase(Ease::InQuad);
-        SoundPlayer::Instance->PlayOneShot(sound);
-        object->AddChild("Sparks")->Add<ParticleEmitter>(Sparks::Stars({Sparks::GOLD, WHITE}, 14, 700))->inCanvas =
-            true;
+        Get<PopStarParitcle>()->PlayPopStar();
+        co_await Tweens::Scale(object, 0.85f, 0.12f).SetEase(Ease::InQuad);
         Tweens::Scale(object, 1, 0.25f).SetEase(Ease::OutBack);
     }
 
     float delay;
-    const char* sound;
 };
 
-Ref<Image> Hidden(Ref<Image> star, float delay, const char* sound) {
+Ref<Image> MakeWinnable(Ref<Image> star, float delay, const char* sound) {
     star->object->SetActive(false);
-    star->object->Add<StarEntrance>(delay, sound);
+    star->object->Add<StarEntrance>(delay);
+    const Ref<PopStarParitcle> pop = star->object->Add<PopStarParitcle>();
+    pop->popSoundName = sound;
+    pop->ps = star->object->AddChild("Sparks")->Add<ParticleEmitter>(Sparks::Stars({Sparks::GOLD, WHITE}, 14, 700));
+    pop->ps->inCanvas = true;
+    pop->ps->playOnActivate = false;
     return star;
 }
 
@@ -58,9 +61,9 @@ void BuildWinPopup(Ref<Object> root) {
 
     AddStarArc(dialog.body, "ui/StarEmpty", {0, 215}, 1);
     const auto stars = AddStarArc(dialog.body, "ui/StarFull", {0, 215}, 1);
-    popup->star1 = Hidden(stars[0], 0.4f, SoundName::StarPop1);
-    popup->star2 = Hidden(stars[1], 0.75f, SoundName::StarPop2);
-    popup->star3 = Hidden(stars[2], 1.1f, SoundName::StarPop3);
+    popup->star1 = MakeWinnable(stars[0], 0.4f, SoundName::StarPop1);
+    popup->star2 = MakeWinnable(stars[1], 0.75f, SoundName::StarPop2);
+    popup->star3 = MakeWinnable(stars[2], 1.1f, SoundName::StarPop3);
 
     const Ref<Object> well = AddPicture(dialog.body, "Scores", "ui/Inset", {{0, -65}, {700, 220}})->object;
     popup->scoreText = AddScoreLine(well, "Score", 42, Theme::Heading(64));

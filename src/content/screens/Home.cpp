@@ -23,6 +23,13 @@ void AddScenery(Ref<Object> backdrop) {
     AddRig(backdrop, "Girl", "Rigs/Girl", "wave", {{-215, -520}});
 }
 
+/// Flutters across the meadow once, from beyond one edge of the widest screen to beyond the other.
+void AddPassingButterfly(Ref<Object> screen) {
+    const Ref<Object> butterfly =
+        AddRig(screen, "PassingButterfly", "Rigs/Butterfly", "idle", {{-800, -100}}, 0.6f)->object;
+    butterfly->Add<NhunNhun>()->dotPath = {{-5, 0.5f}, {-2, -1}, {1, 1}, {4, -0.5f}, {10, 2}};
+}
+
 void AddTitle(Ref<Object> screen) {
     const Ref<Rig> title = AddRig(screen, "Title", "Rigs/Title", "", {{0, 630}});
     title->Play("animation");
@@ -50,6 +57,7 @@ void BuildHomeScene(Ref<Object> root) {
     const Ref<Object> screen = AddCanvas(scene->object, "Canvas", {"Hud"})->object;
     screen->Add<CanvasScaleUI>();
     AddScenery(AddBackdrop(screen, "backdrops/Home")->object);
+    AddPassingButterfly(screen);
     AddTitle(screen);
     AddPlayButton(screen);
     AddSettings(screen);

@@ -102,11 +102,9 @@ void AddStarCounter(Ref<LevelScene> scene, Ref<Object> screen) {
 void AddCoinsAndShop(Ref<LevelScene> scene, Ref<Object> screen) {
     const Counter coins = AddCoinCounter(screen, {{-235, -80}, {320, 84}, Anchor::TOP_RIGHT});
     coins.count->object->Add<UpdateCoinText>();
-    coins.count->object->SetAnchoredPosition({10, 3});
     const Ref<ShopButton> shop = coins.pill->Add<ShopButton>();
     shop->levelScene = scene;
-    AddRoundButton(coins.pill, "Shop", "icons/Plus", Hue::Green, {{0, 0}, {104, 107}, Anchor::RIGHT})
-        ->onClick.Subscribe(shop, &ShopButton::OnShopClick);
+    AddShopButton(coins)->onClick.Subscribe(shop, &ShopButton::OnShopClick);
 }
 
 void AddHomeButton(Ref<Object> screen) {

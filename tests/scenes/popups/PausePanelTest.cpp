@@ -57,3 +57,27 @@ TEST_F(PausePanel, AsksBeforeLeavingTheLevel) {
     game.Choose("Leave");
     EXPECT_EQ(SceneLoader::ActiveName(), "LevelScene");
 }
+
+TEST_F(PausePanel, LeadsToTheShopAndBack) {
+    game.Play(SmallLevel(5, 99));
+    game.Choose("Pause");
+    game.Choose("Shop");
+    const int coins = CoinsSystem::Coin();
+    WatchVideo();
+    game.Wait(3);
+    game.Choose("Close");
+    EXPECT_EQ(CoinsSystem::Coin(), coins + 100);
+    EXPECT_THAT(game.Controls(), Contains("Replay"));
+}
+
+TEST_F(PausePanel, MakesWayWhenTheLevelEndsBeneathIt) {
+    game.Play(SmallLevel(5, 3));
+    game.Swap({2, 1}, {2, 0});
+    game.Tap("Pause");
+    game.Wait(0.2);
+    ASSERT_TRUE(The<InGameSettingsPopup>()->IsShown());
+    game.Wait(3);
+    EXPECT_THAT(game.Controls(), Not(Contains("Replay")));
+    game.Settle();
+    EXPECT_THAT(game.Popups(), ElementsAre("WinPopup"));
+}

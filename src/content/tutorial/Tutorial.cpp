@@ -40,7 +40,7 @@ Ref<TutorialDialog> AddTalkPanel(Ref<Object> canvas) {
     dialog->bottomPos = AddGroup(canvas, "Bottom", {.at = {0, 205}, .anchor = Anchor::BOTTOM});
 
     AddPicture(panel, "Bubble", "ui/SpeechBubble", BUBBLE);
-    dialog->stateGirls = {Sprite("portraits/Girl")};
+    dialog->stateGirls = {Sprite("portraits/Girl"), Sprite("portraits/GirlWink"), Sprite("portraits/GirlCheer")};
     dialog->avatarGirl = AddIcon(panel, "Girl", "portraits/Girl", {.at = {-370, 30}, .size = {310, 330}});
     dialog->goalTutorialDialogs = {AddVariant(panel, "Normal"), AddVariant(panel, "Frog", "creatures/FrogIcon"),
                                    AddVariant(panel, "Teleport", "board/PortalEntrance1"),

@@ -14,8 +14,13 @@ void TutorialController::OnFirstRun() {
 }
 
 void TutorialController::OnFrame() {
+    if (!isTutorialing) return;
     // A copy, as the step may end the tutorial.
-    if (const auto step = currentStep; step && isTutorialing) step->Tick();
+    const auto step = currentStep;
+    if (!board->isComplete && !GameScene::Instance->gameFinished) return step->Tick();
+    // A lucky cascade has ended the level, and the rest would talk over that or ask for a swap that cannot be made.
+    SkipTutorial();
+    step->CompleteStep();
 }
 
 bool TutorialController::HasTutorial(int level) { return !StepFiles::Paths(level).empty(); }

@@ -76,6 +76,7 @@ void BuildGoalWidget(Ref<Object> root) {
     const Ref<Image> hand = AddPicture(root, "Hand", "ui/Hand", {.at = {100, 90}, .anchor = Anchor::BOTTOM});
     hand->object->SetScale(0.75f);
     hand->object->Add<Animator>("Animators/GoalHand");
+    hand->object->Add<Canvas>(Sorting("BlackTutorial", 20));
     widget->handTutorial = hand->object;
 }
 

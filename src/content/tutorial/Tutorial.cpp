@@ -15,6 +15,10 @@ namespace {
 
 constexpr int HAND_ORDER = 50;
 constexpr int PANEL_ORDER = 100;
+/// Small enough to leave the candies of a match in view.
+constexpr float HAND_SCALE = 0.7f;
+/// Shorter than the duel opponent thinks, so that the step that holds it has begun by then at any frame rate.
+constexpr float SLIDE_OUT_SECONDS = 0.35f;
 const Vec2 PANEL_SIZE{1040, 340};
 const Place BUBBLE{.at = {150, 20}, .size = {730, 290}};
 
@@ -33,6 +37,7 @@ Ref<TutorialDialog> AddTalkPanel(Ref<Object> canvas) {
     const Place belowScreen{.at = {0, -320}, .size = PANEL_SIZE, .anchor = Anchor::BOTTOM};
     const Ref<Object> panel = AddGroup(canvas, "TutorialDialog", belowScreen);
     const auto dialog = panel->Add<TutorialDialog>();
+    dialog->FadeOutDuration = SLIDE_OUT_SECONDS;
     dialog->hideBottomPos = AddGroup(canvas, "HideBottom", belowScreen);
     dialog->hideTopPos = AddGroup(canvas, "HideTop", {.at = {0, 320}, .anchor = Anchor::TOP});
     dialog->topPos = AddGroup(canvas, "Top", {.at = {0, -620}, .anchor = Anchor::TOP});
@@ -56,13 +61,14 @@ Ref<TutorialDialog> AddTalkPanel(Ref<Object> canvas) {
 Ref<Object> AddSwapHand(Ref<Object> parent) {
     const Ref<Object> hand = parent->AddChild("Hand");
     hand->Add<SpriteRenderer>(Sprite("ui/Hand"), Sorting(TutorialController::SORTING_TUTORIAL, HAND_ORDER));
+    hand->SetScale(HAND_SCALE);
     hand->SetActive(false);
     return hand;
 }
 
 Ref<Object> AddPointingHand(Ref<Object> target) {
-    const Ref<Object> hand = AddPulse(target, {.at = {110, -40}, .anchor = Anchor::BOTTOM});
-    AddPicture(hand, "Hand", "ui/Hand");
+    const Ref<Object> hand = AddPulse(target, {.at = {85, -10}, .anchor = Anchor::BOTTOM});
+    AddPicture(hand, "Hand", "ui/Hand")->object->SetScale(HAND_SCALE);
     hand->SetActive(false);
     return hand;
 }
@@ -72,7 +78,8 @@ Ref<Object> AddPointingHand(Ref<Object> target) {
 void AddTutorial(const GameSceneParts& parts) {
     const Ref<Object> root = parts.root->AddChild("Tutorial");
     const Ref<Object> dimming = AddCanvas(root, "Dimming", {"TutorialDim"})->object;
-    const auto dialog = AddTalkPanel(AddCanvas(root, "Talk", {TutorialController::SORTING_TUTORIAL, PANEL_ORDER})->object);
+    const auto dialog =
+        AddTalkPanel(AddCanvas(root, "Talk", {TutorialController::SORTING_TUTORIAL, PANEL_ORDER})->object);
     dialog->fadeImage = AddShade(dimming, "Dim", BLACK);
     dialog->fadeImage->object->SetActive(false);
 

@@ -44,7 +44,8 @@ Misfit Unless(bool fits, const char* fault) { return fits ? Misfit() : fault; }
 
 bool AreOnBoard(const std::vector<CellPosition>& cells, const Level& level) {
     const Rect board{{0, 0}, {level.width - 1, level.height - 1}};
-    return std::ranges::all_of(cells, [&](CellPosition cell) { return board.Contains(glm::floor(Vec2(cell.x, cell.y))); });
+    return std::ranges::all_of(cells,
+                               [&](CellPosition cell) { return board.Contains(glm::floor(Vec2(cell.x, cell.y))); });
 }
 
 } // namespace

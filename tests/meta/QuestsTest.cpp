@@ -57,15 +57,37 @@ TEST(Quests, EachEventFeedsItsOwnChainAndNoOther) {
     EXPECT_EQ(Prefs::GetInt("Gem1_Collect"), 0);
 }
 
-TEST(Quests, ShippedChainsAreFilledAndShareNoStoredKey) {
+TEST(Quests, ShippedChainsAreFilledPicturedAndShareNoStoredKey) {
     MapGame game;
     game.Start();
     std::set<std::string> names;
     for (const auto group : QuestManager::Instance->groups) {
         EXPECT_FALSE(group->quests.empty()) << group->resourceName;
-        for (const auto& quest : group->quests) EXPECT_TRUE(names.insert(quest->name).second) << quest->name;
+        for (const auto& quest : group->quests) {
+            EXPECT_TRUE(names.insert(quest->name).second) << quest->name;
+            EXPECT_TRUE(quest->GetIcon()) << quest->name;
+        }
     }
 }
+
+class CountingChain : public testing::TestWithParam<const char*> {};
+
+TEST_P(CountingChain, AdvancesInTheLevelAtWhichItOpens) {
+    MapGame game(200);
+    game.Visit();
+    const Ref<QuestGroup> chain = QuestManager::Instance->object->FindChild(GetParam())->Get<QuestGroup>();
+    const auto& quest = dynamic_cast<const CollectQuest&>(*chain->processingQuest);
+    // The bot may lose, or never make what is counted.
+    for (int attempt = 0; attempt < 5 && quest.CurrentCollectNumber() == 0; ++attempt) {
+        game.EnterLevel(chain->ActiveLevel);
+        game.LetBotPlay();
+    }
+    EXPECT_GT(quest.CurrentCollectNumber(), 0);
+}
+INSTANTIATE_TEST_SUITE_P(Quests, CountingChain,
+                         testing::Values("Striped", "Wrapped", "ColorBomb", "Biscuit", "Ice", "Bug", "Teddy", "Monkey",
+                                         "Rocket", "Beehive", "Snail", "Frog"),
+                         [](const auto& chain) { return chain.param; });
 
 TEST(Quests, CompletedOnesComeFirstAndTheirChainsMoveOn) {
     MapGame game;

@@ -3,6 +3,6 @@
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR arm)
 set(CMAKE_CXX_COMPILER_TARGET arm-linux-gnueabihf)
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -fuse-ld=lld")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -fuse-ld=lld-16")
 add_compile_options("SHELL:-idirafter /usr/include")
 add_compile_definitions(FMT_HEADER_ONLY)

@@ -19,7 +19,7 @@ endif()
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-range-loop-construct -ffp-contract=off
                     "SHELL:-Xclang -fno-pch-timestamp")
 add_compile_definitions(GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS)
-add_link_options(-fuse-ld=lld)
+add_link_options(-fuse-ld=lld-16)
 if(TOFFEE_SANITIZERS)
     add_compile_options(-fsanitize=${TOFFEE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${TOFFEE_SANITIZERS})

@@ -6,6 +6,8 @@
 
 #include <boost/core/demangle.hpp>
 
+#include <algorithm>
+
 namespace {
 
 std::string NameOf(const std::type_info& type) { return boost::core::demangle(type.name()); }

@@ -40,7 +40,8 @@ Kind KindOf(const Object& piece) {
 }
 
 CellView Look(const LevelTile& cell, Ref<Object> piece) {
-    CellView view{.kind = cell.IsHole() ? Kind::Hole : Kind::Empty, .above = cell.aboveElement, .below = cell.belowElement};
+    CellView view{
+        .kind = cell.IsHole() ? Kind::Hole : Kind::Empty, .above = cell.aboveElement, .below = cell.belowElement};
     if (!piece) return view;
     view.kind = KindOf(*piece);
     if (const auto candy = piece->Get<Candy>()) view.color = candy->color;
@@ -72,7 +73,7 @@ std::optional<std::string> FindFault(const GameBoard& board, Ref<Object> piece, 
 } // namespace
 
 std::string CellView::PieceName() const {
-    const std::string colorName = color ? NameOf(*color) : "";
+    std::string colorName = color ? NameOf(*color) : "";
     switch (kind) {
     case Kind::Empty: return "";
     case Kind::Hole: return "Hole";

@@ -6,7 +6,7 @@
 namespace {
 const Vec2 SLIDE{500, 0};
 const Vec2 TUCK{100, 0};
-constexpr float SLIDE_SECONDS = 1;
+constexpr float COMPANION_SLIDE_SECONDS = 1;
 constexpr float TUCK_SECONDS = 0.5f;
 constexpr int ARROW_SWINGS = 14;
 constexpr float ARROW_FADE_SECONDS = 0.5f;
@@ -21,13 +21,14 @@ void animator::Show() const {
     questTab->SetLocalPosition(originQuestTabPos);
     messengeTab->SetLocalPosition(originMessenTabPos);
     for (const auto part : {questButton, messengeButton, questTab, messengeTab}) {
-        Tweens::LocalMoveBy(part, -SLIDE, SLIDE_SECONDS);
+        Tweens::LocalMoveBy(part, -SLIDE, COMPANION_SLIDE_SECONDS);
     }
 }
 
 void animator::Hide() {
-    for (const auto part : {questButton, messengeButton, questTab}) Tweens::LocalMoveBy(part, SLIDE, SLIDE_SECONDS);
-    Tweens::LocalMoveBy(messengeTab, SLIDE, SLIDE_SECONDS).OnComplete(this, [this] {
+    for (const auto part : {questButton, messengeButton, questTab})
+        Tweens::LocalMoveBy(part, SLIDE, COMPANION_SLIDE_SECONDS);
+    Tweens::LocalMoveBy(messengeTab, SLIDE, COMPANION_SLIDE_SECONDS).OnComplete(this, [this] {
         for (const auto tab : {questTab, messengeTab}) Tweens::LocalMoveBy(tab, TUCK, TUCK_SECONDS);
     });
 }

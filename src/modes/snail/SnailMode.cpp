@@ -76,7 +76,7 @@ Routine SnailMode::Sink(Ref<Snail> snail) {
 
 Tween SnailMode::ChangePlaces(Ref<Snail> snail, Ref<Object> other) {
     snail->NoMoveCounter = 0;
-    const Tween move = SwapSnail(snail, STEP_TIME, other);
+    Tween move = SwapSnail(snail, STEP_TIME, other);
     board->SwapTile(snail->object, other);
     return move;
 }

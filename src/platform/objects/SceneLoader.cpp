@@ -11,7 +11,7 @@
 
 namespace {
 
-auto& Registry() {
+auto& SceneBuilders() {
     static std::map<std::string, Builder, std::less<>> scenes;
     return scenes;
 }
@@ -21,7 +21,7 @@ PerGame<std::optional<std::string>> wanted;
 } // namespace
 
 RegisteredScene::RegisteredScene(std::string_view name, Builder builder) {
-    Registry().emplace(name, std::move(builder));
+    SceneBuilders().emplace(name, std::move(builder));
 }
 
 namespace SceneLoader {
@@ -32,13 +32,13 @@ void Load(std::string_view name) {
 }
 
 bool IsLoading() { return wanted->has_value(); }
-bool Exists(std::string_view name) { return Registry().contains(name); }
+bool Exists(std::string_view name) { return SceneBuilders().contains(name); }
 const std::string& ActiveName() { return Lifecycle::Scene().name; }
 
 void CarryOutLoad() {
     const std::optional<std::string> name = std::exchange(*wanted, std::nullopt);
     if (!name) return;
-    Lifecycle::ReplaceScene(*name, Registry().at(*name));
+    Lifecycle::ReplaceScene(*name, SceneBuilders().at(*name));
     onLoaded.Raise(*name);
 }
 

@@ -6,7 +6,7 @@
 #include "scenes/hud/StartGoalItem.h"
 
 namespace {
-constexpr float SHOWN_SECONDS = 2.4f;
+constexpr float GOALS_SHOWN_SECONDS = 2.4f;
 }
 
 void LevelGoalsPopup::OnCreate() {
@@ -45,7 +45,7 @@ Ref<Object> LevelGoalsPopup::PanelFor(const Level& level) const {
 }
 
 Routine LevelGoalsPopup::AutoKill() {
-    co_await Seconds(SHOWN_SECONDS);
+    co_await Seconds(GOALS_SHOWN_SECONDS);
     // A restart in this very frame has put a new goals popup in charge.
     if (object->IsDoomed()) co_return;
     Close();

@@ -12,7 +12,7 @@ namespace {
 
 using Kind = AdReport::Kind;
 
-constexpr const char* TAG = "AdMobAds";
+constexpr const char* ADMOB_TAG = "AdMobAds";
 
 DisplayAdNetwork& Network() { return *App::GetServices().displayAds; }
 
@@ -25,13 +25,13 @@ AdMobAds::AdMobAds(const AdsGameManager& manager, const std::string& appId, AdNe
 }
 
 void AdMobAds::UseTestKeys() {
-    DEBUG::LogWarning(TAG, "Test Ad : Active");
-    DEBUG::LogWarning(TAG, "Replace all key AdMob into key test");
+    DEBUG::LogWarning(ADMOB_TAG, "Test Ad : Active");
+    DEBUG::LogWarning(ADMOB_TAG, "Replace all key AdMob into key test");
     adNetwork.banner = KeyTestAdMob::banner;
     adNetwork.interstitial = KeyTestAdMob::interstitial;
     adNetwork.native = KeyTestAdMob::native;
     adNetwork.video = KeyTestAdMob::video;
-    DEBUG::LogWarning(TAG, "Key AdMob\n" + adNetwork.GetString());
+    DEBUG::LogWarning(ADMOB_TAG, "Key AdMob\n" + adNetwork.GetString());
 }
 
 void AdMobAds::Update() {
@@ -59,14 +59,14 @@ void AdMobAds::OnBannerReport(const AdReport& report) {
     switch (report.kind) {
     case Kind::Loaded:
         AdsGameManager::OnBannerLoaded.Raise();
-        DEBUG::Log(TAG, "HandleOnAdLoadedBanner event received");
+        DEBUG::Log(ADMOB_TAG, "HandleOnAdLoadedBanner event received");
         break;
     case Kind::FailedToLoad:
-        DEBUG::LogError(TAG, "HandleOnAdFailedToLoadBanner event received with message: " + report.message);
+        DEBUG::LogError(ADMOB_TAG, "HandleOnAdFailedToLoadBanner event received with message: " + report.message);
         break;
-    case Kind::Opened: DEBUG::Log(TAG, "HandleOnAdOpenedBanner event received"); break;
-    case Kind::Closed: DEBUG::Log(TAG, "HandleOnAdClosedBanner event received"); break;
-    case Kind::LeftApplication: DEBUG::Log(TAG, "HandleOnAdLeavingApplicationBanner event received"); break;
+    case Kind::Opened: DEBUG::Log(ADMOB_TAG, "HandleOnAdOpenedBanner event received"); break;
+    case Kind::Closed: DEBUG::Log(ADMOB_TAG, "HandleOnAdClosedBanner event received"); break;
+    case Kind::LeftApplication: DEBUG::Log(ADMOB_TAG, "HandleOnAdLeavingApplicationBanner event received"); break;
     default: break;
     }
 }
@@ -93,16 +93,16 @@ void AdMobAds::ShowInterstitial() {
 void AdMobAds::OnInterstitialReport(const AdReport& report) {
     switch (report.kind) {
     case Kind::Loaded:
-        DEBUG::Log(TAG, "HandleAdLoadedInterstitial event received");
+        DEBUG::Log(ADMOB_TAG, "HandleAdLoadedInterstitial event received");
         onAdMob.AdMobOnAdLoadedInterstitial();
         break;
     case Kind::FailedToLoad: isIntersititialFail = true; break;
-    case Kind::Opened: DEBUG::Log(TAG, "HandleAdOpenedInterstitialevent received"); break;
+    case Kind::Opened: DEBUG::Log(ADMOB_TAG, "HandleAdOpenedInterstitialevent received"); break;
     case Kind::Closed:
         isIntersititialClosed = true;
-        DEBUG::Log(TAG, "HandleAdClosedInterstitial event received");
+        DEBUG::Log(ADMOB_TAG, "HandleAdClosedInterstitial event received");
         break;
-    case Kind::LeftApplication: DEBUG::Log(TAG, "HandleAdLeavingApplicationInterstitial event received"); break;
+    case Kind::LeftApplication: DEBUG::Log(ADMOB_TAG, "HandleAdLeavingApplicationInterstitial event received"); break;
     default: break;
     }
 }
@@ -119,35 +119,35 @@ void AdMobAds::ShowVideo() {
         rewardBasedVideo->Show();
     } else {
         onAdMob.AdMobVideoLoadFailed();
-        DEBUG::Log(TAG, "ShowVideo Failed");
+        DEBUG::Log(ADMOB_TAG, "ShowVideo Failed");
     }
 }
 
 void AdMobAds::OnVideoReport(const AdReport& report) {
     switch (report.kind) {
     case Kind::Loaded:
-        DEBUG::Log(TAG, "HandleRewardBasedVideoLoaded event received");
+        DEBUG::Log(ADMOB_TAG, "HandleRewardBasedVideoLoaded event received");
         onAdMob.AdMobVideoLoaded();
         break;
     case Kind::FailedToLoad:
-        DEBUG::LogError(TAG, "HandleRewardBasedVideoFailedToLoad event received with message: " + report.message);
+        DEBUG::LogError(ADMOB_TAG, "HandleRewardBasedVideoFailedToLoad event received with message: " + report.message);
         onAdMob.AdMobVideoLoadFailed();
         break;
-    case Kind::Opened: DEBUG::Log(TAG, "HandleRewardBasedVideoOpened event received"); break;
+    case Kind::Opened: DEBUG::Log(ADMOB_TAG, "HandleRewardBasedVideoOpened event received"); break;
     case Kind::Started:
-        DEBUG::Log(TAG, "HandleRewardBasedVideoStarted event received");
+        DEBUG::Log(ADMOB_TAG, "HandleRewardBasedVideoStarted event received");
         isVideoReward = false;
         break;
     case Kind::Rewarded:
         isVideoReward = true;
-        DEBUG::Log(TAG, fmt::format("HandleRewardBasedVideoRewarded event received for {} {}", report.rewardAmount,
-                                    report.message));
+        DEBUG::Log(ADMOB_TAG, fmt::format("HandleRewardBasedVideoRewarded event received for {} {}",
+                                          report.rewardAmount, report.message));
         break;
     case Kind::Closed:
-        DEBUG::Log(TAG, "HandleRewardBasedVideoClosed event received");
+        DEBUG::Log(ADMOB_TAG, "HandleRewardBasedVideoClosed event received");
         isVideoReawardClosed = true;
         break;
-    case Kind::LeftApplication: DEBUG::Log(TAG, "HandleRewardBasedVideoLeftApplication event received"); break;
+    case Kind::LeftApplication: DEBUG::Log(ADMOB_TAG, "HandleRewardBasedVideoLeftApplication event received"); break;
     }
 }
 

@@ -17,7 +17,7 @@
 namespace Cordale::Game::Common {
 namespace {
 
-constexpr int FireNumber = 3;
+constexpr int BEES_FIRED = 3;
 constexpr float BEE_VELOCITY = 5;
 constexpr float BEE_INTERVAL = 0.5f;
 constexpr float DEATH_TIME = 0.52f;
@@ -80,11 +80,11 @@ Routine BeeHouse::IEFireBee() {
 
 std::vector<BeeHouse::Target> BeeHouse::ChooseTargets() const {
     std::vector<Ref<Tile>> chosen = GetSpecialTiles();
-    const int missing = FireNumber - static_cast<int>(chosen.size());
+    const int missing = BEES_FIRED - static_cast<int>(chosen.size());
     if (missing > 0) {
         std::ranges::copy(ExtensionUtil::PickSomeRandoms(GetNormalTiles(), missing), std::back_inserter(chosen));
     } else {
-        chosen = ExtensionUtil::PickSomeRandoms(chosen, FireNumber);
+        chosen = ExtensionUtil::PickSomeRandoms(chosen, BEES_FIRED);
     }
     std::vector<Target> targets;
     for (const Ref<Tile> tile : chosen) {

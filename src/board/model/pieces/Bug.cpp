@@ -7,7 +7,7 @@
 namespace Cordale::Game::Common {
 namespace {
 
-constexpr float HIT_GUARD_TIME = 0.1f;
+constexpr float BUG_HIT_GUARD_TIME = 0.1f;
 constexpr float FLIGHT_TILT = -30;
 constexpr float LOOK_OFFSET = 60;
 
@@ -23,7 +23,8 @@ void Bug::SetHealth(int hits) {
 void Bug::TakeDamage() {
     if (IsDead() || !canTakeDamage) return;
     canTakeDamage = false;
-    TaskUtil::Schedule(this, [this] { canTakeDamage = true; }, HIT_GUARD_TIME);
+    TaskUtil::Schedule(
+        this, [this] { canTakeDamage = true; }, BUG_HIT_GUARD_TIME);
 
     --health;
     if (health == 0) {

@@ -25,9 +25,10 @@ public:
         return button;
     }
 
-    /// A button whose glyph is the sprite `glyph` followed by "On" or "Off".
-    Ref<AnimatedButton> AddSwitch(std::string name, const std::string& glyph) {
-        const Ref<AnimatedButton> button = Add(std::move(name), glyph + "On", Hue::Blue);
+    /// A button whose glyph is the icon of its name, followed by "On" or "Off".
+    Ref<AnimatedButton> AddSwitch(const std::string& name) {
+        const std::string glyph = "icons/" + name;
+        const Ref<AnimatedButton> button = Add(name, glyph + "On", Hue::Blue);
         const Ref<SpriteSwapper> swapper = button->object->FindChild("Glyph")->Add<SpriteSwapper>();
         swapper->enabledSprite = Sprite(glyph + "On");
         swapper->disabledSprite = Sprite(glyph + "Off");
@@ -76,8 +77,8 @@ Ref<InGameSettingsPopup> AddPausePanel(Ref<Object> screen, Vec2 corner, Vec2 off
     }
 
     Fan fan(root, corner, offset, isHomeSetting ? 3 : 4);
-    panel->soundButton = Bind(fan.AddSwitch("Sound", "icons/Sound"), panel, &InGameSettingsPopup::OnSoundButtonClicked);
-    panel->musicButton = Bind(fan.AddSwitch("Music", "icons/Music"), panel, &InGameSettingsPopup::OnMusicButtonClicked);
+    panel->soundButton = Bind(fan.AddSwitch("Sound"), panel, &InGameSettingsPopup::OnSoundButtonClicked);
+    panel->musicButton = Bind(fan.AddSwitch("Music"), panel, &InGameSettingsPopup::OnMusicButtonClicked);
     if (!isHomeSetting) {
         const Ref<AnimatedButton> button = fan.Add("Replay", "icons/Replay", Hue::Green);
         const Ref<ReplayGameButton> replay = button->object->Add<ReplayGameButton>();

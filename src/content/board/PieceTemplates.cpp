@@ -16,9 +16,12 @@
 #include "board/model/pieces/WrappedCandy.h"
 #include "content/board/EffectTemplates.h"
 #include "content/board/Sparks.h"
+#include "foundation/sound/SoundPlayer.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Rig.h"
+#include "platform/core/PerGame.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Time.h"
 #include "platform/draw/Renderers.h"
 #include "platform/physics/Physics.h"
 #include "scenes/effects/StripedFx.h"
@@ -27,6 +30,8 @@ namespace PieceTemplates {
 namespace {
 
 constexpr Vec2 CELL{GameBoard::TILE_SIZE};
+
+PerGame<double> landingsSilentUntil;
 
 Vec2 Pixels(float x, float y) { return Vec2(x, y) / Screen::PIXELS_PER_UNIT; }
 
@@ -38,9 +43,18 @@ template <class Piece> Ref<Piece> AddPiece(Ref<Object> root) {
     return piece;
 }
 
+/// Pieces land by the dozen, and make one sound between them.
+void PlayLandingSound() {
+    constexpr double SHORTEST_GAP = 0.15;
+    if (Time::Now() < *landingsSilentUntil) return;
+    *landingsSilentUntil = Time::Now() + SHORTEST_GAP;
+    SoundPlayer::Instance->PlayOneShot(SoundName::FruitsFalling);
+}
+
 /// One that squashes when it lands, hops for a hint and pops when it is cleared.
 template <class Piece> Ref<Piece> AddLivelyPiece(Ref<Object> root) {
-    root->Add<Animator>("Animators/Piece");
+    const Ref<Animator> animator = root->Add<Animator>("Animators/Piece");
+    animator->onEvent.Subscribe(animator, [](const std::string& /*landed*/) { PlayLandingSound(); });
     return AddPiece<Piece>(root);
 }
 

@@ -6,7 +6,7 @@
 #include "content/modes/Modes.h"
 #include "content/parts/Parts.h"
 #include "foundation/ObjectPool.h"
-#include "foundation/sound/SoundName.h"
+#include "foundation/sound/SoundPlayer.h"
 #include "modes/boss/BossController.h"
 #include "modes/boss/DamageBossText.h"
 #include "modes/boss/HitItemController.h"
@@ -97,8 +97,17 @@ void BuildAxe(Ref<Object> root) {
     Sparks::AddLight(root, Sparks::Trail("fx/Spark", {Sparks::GOLD, WHITE}, 50, 48));
 }
 
+/// His winning dance loops, and he laughs on its first round only.
+void AddGloating(Ref<Rig> body) {
+    body->onEvent.Subscribe(body, [hasLaughed = std::make_shared<bool>()](const std::string& event) {
+        if (event != "gloat" || std::exchange(*hasLaughed, true)) return;
+        SoundPlayer::Instance->PlayOneShot(SoundName::NewBoss1Win);
+    });
+}
+
 void BuildAxeBoss(Ref<Object> root) {
     AddBody(root, "AxeBoss");
+    AddGloating(root->Get<Rig>());
     const auto clips = root->Add<NewBoss1Animation>();
     clips->attack = "attack";
     clips->hitMix = "hitMix";

@@ -27,7 +27,7 @@ GoalBubble AddGoalBubble(Ref<Object> parent, std::string_view icon, Vec2 tip) {
     const Ref<Image> frame = AddPicture(parent, "Bubble", "hud/GoalBubble", {.at = tip, .anchor = Anchor::BOTTOM});
     const Ref<Object> bubble = frame->object;
     bubble->SetPivot(Anchor::BOTTOM);
-    return {frame, AddIcon(bubble, "Icon", icon, {.at = {0, 37}, .size = Vec2(78)}),
+    return {frame, AddIcon(bubble, "Icon", icon, {.at = {0, 34}, .size = Vec2(74)}),
             AddIcon(bubble, "Tick", "icons/Tick", {.at = {0, -26}, .size = Vec2(62)}),
             AddLabel(bubble, "Count", "", Theme::Heading(48), {.at = {0, -26}, .size = {120, 60}})};
 }

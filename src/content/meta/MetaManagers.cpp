@@ -25,7 +25,7 @@ void AddQuestManager(Ref<Object> scene) {
     manager->collectWrapedGroup = chain("Wrapped", 4, "icons/Wrapped", "Wrapped Candies");
     manager->collectColorBoomGroup = chain("ColorBomb", 5, "icons/Boom", "Color Bombs");
     manager->collectBiscuitGroup = chain("Biscuit", 6, "board/Biscuit1", "Biscuits");
-    manager->collectIceGroup = chain("Ice", 9, "board/Ice2", "Ice Cubes");
+    manager->collectIceGroup = chain("Ice", 9, "icons/Ice", "Ice Cubes");
     manager->killBossGroup = chain("Boss", 10, "icons/Trophy");
     manager->collectBugGroup = chain("Bug", 16, "pieces/Bug", "Bugs");
     manager->collectTeddyGroup = chain("Teddy", 21, "Teddy/Teddy2x2", "Teddies");

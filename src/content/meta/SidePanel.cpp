@@ -25,16 +25,24 @@ const Vec2 TAB_SIZE{160, 160};
 /// Enough to cover any screen from wherever the panel stands.
 const Vec2 EVERYWHERE{6000, 6000};
 
-/// Shows its text while a list holds nothing but its two spacers.
+/// Shows its object while a list holds nothing but its two spacers.
 class EmptyListHint : public Component {
 public:
     explicit EmptyListHint(Ref<Object> listContent) : content(listContent) {}
 
 private:
-    void OnFrame() override { Get<Text>()->SetEnabled(content->ChildCount() <= 2); }
+    void OnFrame() override { Get<CanvasGroup>()->alpha = content->ChildCount() <= 2 ? 1 : 0; }
 
     Ref<Object> content;
 };
+
+void AddEmptyListHint(Ref<Object> well, Ref<Object> content, std::string text) {
+    const Ref<Object> hint = AddGroup(well, "Empty");
+    hint->Add<CanvasGroup>();
+    hint->Add<EmptyListHint>(content);
+    AddRig(hint, "Girl", "Rigs/Girl", "idle", {}, 1.1f);
+    AddLabel(hint, "Text", std::move(text), Theme::Body(46, Theme::CARAMEL), {{0, -130}, {600, 220}});
+}
 
 struct List {
     Ref<Object> container;
@@ -57,8 +65,7 @@ List AddList(Panel panel, CurrentTabActive tab, const std::string& title, std::s
     view->content->SetPivot(Anchor::TOP);
     view->content->Add<VeticleGroupCustom>()->fitToChildren = true;
     AddGroup(view->content, "TopSpacer", {.size = {0, 4}});
-    AddLabel(well, "Empty", std::move(emptyText), Theme::Body(46, Theme::CARAMEL), {.size = {600, 300}})
-        ->object->Add<EmptyListHint>(view->content);
+    AddEmptyListHint(well, view->content, std::move(emptyText));
 
     const Ref<ScrollViewHandle> handle = view->object->Add<ScrollViewHandle>();
     handle->content = view->content;

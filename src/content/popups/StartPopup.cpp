@@ -52,11 +52,14 @@ void AddTargets(Ref<StartGamePopup> popup, Ref<Object> body) {
     AddFrogQuest(popup, showcase.frame);
     AddShapeQuest(popup, showcase.frame);
 
-    const Ref<Object> plainCaption = AddCaption(showcase.frame, "CollectQuest", "Collect them all!")->object;
-    plainCaption->SetActive(false);
-    popup->onOpen.Subscribe(popup, [popup, plainCaption] {
-        plainCaption->SetActive(!popup->killThisBossText->IsActive() && !popup->frogQuest->IsActive() &&
-                                !popup->shapeQuestText->object->IsActive());
+    const Ref<Text> caption = AddCaption(showcase.frame, "CollectQuest", "Collect them all!");
+    caption->object->SetActive(false);
+    popup->onOpen.Subscribe(popup, [popup, caption] {
+        const Sprite& scenery = popup->featureQuestImage->sprite;
+        if (scenery == popup->teddyFeatureSprite) caption->text = "Find all the teddies!";
+        if (scenery == popup->collectSnailSprite) caption->text = "Bring the snails to the top!";
+        caption->object->SetActive(!popup->killThisBossText->IsActive() && !popup->frogQuest->IsActive() &&
+                                   !popup->shapeQuestText->object->IsActive());
     });
 }
 

@@ -31,7 +31,7 @@ void AddPassingButterfly(Ref<Object> screen) {
 }
 
 void AddTitle(Ref<Object> screen) {
-    const Ref<Rig> title = AddRig(screen, "Title", "Rigs/Title", "", {{0, 630}});
+    const Ref<Rig> title = AddRig(screen, "Title", "Rigs/Title", "", {{0, 610}});
     title->Play("animation");
     title->object->Add<TriggerTitleAnimation>();
 }

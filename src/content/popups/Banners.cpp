@@ -72,7 +72,7 @@ void BuildLevelCompletePopup(Ref<Object> root) {
     popup->onOpen.Subscribe(popup, [popup] { popup->skeAni->Play("cheer"); });
     AddRig(body, "Girl", "Rigs/Girl", "win", {{0, -40}}, 1.4f);
     AddLabel(body, "Level", "Level", Theme::Outlined(150, Hue::Pink), {{0, -130}});
-    AddLabel(body, "Complete", "Complete!", Theme::Outlined(170, Hue::Caramel, Theme::GOLD), {{0, -300}});
+    AddLabel(body, "Complete", "Complete!", Theme::Outlined(156, Hue::Caramel, Theme::GOLD), {{0, -290}});
     AddConfetti(root, {-330, -200}, 0.2f);
     AddConfetti(root, {330, -200}, 0.5f);
 }

@@ -36,7 +36,7 @@
 namespace {
 
 template <class T> std::vector<Ref<T>> Every() {
-    const auto found = Object::Root().AllInChildren<T>(Search::All);
+    auto found = Object::Root().AllInChildren<T>(Search::All);
     EXPECT_FALSE(found.empty()) << typeid(T).name();
     return found;
 }

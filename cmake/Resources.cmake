@@ -9,4 +9,6 @@ add_custom_target(resources ALL
 
 if(TOFFEE_TESTS)
     add_test(NAME Bake COMMAND "${PYTHON}" -B "${PROJECT_SOURCE_DIR}/tests/tools/bake_test.py")
+    add_test(NAME LevelsMatchTheirSketches
+             COMMAND "${PYTHON}" -B "${PROJECT_SOURCE_DIR}/tools/levels/make_levels.py" --check)
 endif()

@@ -23,8 +23,8 @@ COUNT_GOALS = {
 
 
 def shape_record(word):
-    shape, color, target = word.split(":")
-    return {"type": shape, "color": COLORS.get(color, color), "target": int(target)}
+    shape, color = word.split(":")
+    return {"type": shape, "color": COLORS.get(color, color)}
 
 
 def goal_record(words, turn, ice_cells):

@@ -161,7 +161,9 @@ void Playthrough::SetPaused(bool paused) {
 void Playthrough::RunFrame() {
     Start();
     App::GetServices().WaitUntilIdle();
+    if (beforeFrame) beforeFrame();
     engine->RunFrame(1.f / static_cast<float>(options.framesPerSecond));
+    if (afterFrame) afterFrame();
 }
 
 void Playthrough::Wait(double seconds) {

@@ -73,6 +73,8 @@ public:
     std::vector<std::string> TakeEvents() { return std::exchange(events, {}); }
     /// The addresses that the game has asked the browser to show.
     std::vector<std::string> openedLinks;
+    /// Run right before and after each frame of the game, for whoever measures or draws it.
+    std::function<void()> beforeFrame, afterFrame;
 
 private:
     void Point(Input::Report::Kind kind, Vec2 worldPoint);

@@ -48,7 +48,7 @@ void Renderer::Capture(const std::filesystem::path& file) {
     Files::Write(file, Pictures::EncodePng(picture));
 }
 
-void Renderer::Draw() {
+size_t Renderer::Draw() {
     const DrawList& list = scene.Paint();
     textures.Prepare(list, scene.Glyphs());
 
@@ -59,6 +59,7 @@ void Renderer::Draw() {
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer.get());
     for (const DrawList::Batch& batch : list.Batches()) Submit(list, batch);
+    return list.Batches().size();
 }
 
 void Renderer::Submit(const DrawList& list, const DrawList::Batch& batch) {

@@ -15,11 +15,12 @@ public:
 
     /// Differs from the window's size on a display of high density.
     Vec2i OutputSize() const;
+    /// Hands the frame to SDL without showing it, and tells in how many draw calls.
+    size_t Draw();
     void Present();
     void Capture(const std::filesystem::path& file);
 
 private:
-    void Draw();
     void Submit(const DrawList& list, const DrawList::Batch& batch);
 
     Sdl::Owned<SDL_Renderer> renderer;

@@ -120,7 +120,7 @@ void LongestFrames(benchmark::State& state) {
         game.RunFrame();
         game.TakeFrames();
         note("home");
-        tap("popups", {"Settings", "Close"});
+        tap("popups", {"Settings", "Resume"});
         tap("map", {"Play"});
         tap("popups", {"Shop", "Close", "Stars", "Close", "Level200", "Close", "QuestTab"});
         for (const int level : {1, 30, 75, 120, LEVEL_COUNT}) {

@@ -10,7 +10,7 @@ public:
     explicit Server(std::string_view reply) : body(reply) {}
 
     bool IsOnline() const override { return true; }
-    void Get(const std::string& /*address*/, std::function<void(const HttpReply&)> done) override { done({body}); }
+    void Get(std::string /*address*/, std::function<void(const HttpReply&)> done) override { done({body}); }
 
 private:
     std::string body;

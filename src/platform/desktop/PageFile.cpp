@@ -1,0 +1,33 @@
+#include "platform/desktop/PageFile.h"
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+
+namespace {
+
+using Header = std::array<uint8_t, 18>;
+
+constexpr size_t KIND_AT = 2, WIDTH_AT = 12, HEIGHT_AT = 14, DEPTH_AT = 16, LAYOUT_AT = 17;
+constexpr uint8_t UNCOMPRESSED_COLOR = 2;
+constexpr uint8_t TOP_FIRST_WITH_ALPHA = 0x28;
+
+int LittleEndian(const Header& header, size_t at) { return header[at] + header[at + 1] * 256; }
+
+} // namespace
+
+PageFile::PageFile(const std::filesystem::path& file) : stream(file, std::ios::binary) {
+    Header header{};
+    stream.read(reinterpret_cast<char*>(header.data()), header.size());
+    size = {LittleEndian(header, WIDTH_AT), LittleEndian(header, HEIGHT_AT)};
+    if (!stream || header[KIND_AT] != UNCOMPRESSED_COLOR || header[DEPTH_AT] != CHANNELS * 8 ||
+        header[LAYOUT_AT] != TOP_FIRST_WITH_ALPHA) {
+        throw std::runtime_error("it is missing or no picture");
+    }
+}
+
+std::span<const char> PageFile::ReadRows(int count) {
+    rows.resize(static_cast<size_t>(count) * size.x * CHANNELS);
+    if (!stream.read(rows.data(), std::ssize(rows))) throw std::runtime_error("it is cut short");
+    return rows;
+}

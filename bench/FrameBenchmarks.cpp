@@ -56,14 +56,15 @@ void OpenMap(MeasuredGame& game) {
     game.Settle();
 }
 
-/// From the last level down to the first.
+/// From the first level up to the last.
 void ScrollMap(MeasuredGame& game) {
     constexpr int FRAMES = 900;
-    constexpr float NOTCHES_A_FRAME = -0.5f;
+    constexpr float NOTCHES_A_FRAME = 0.5f;
     for (int frame = 0; frame < FRAMES; ++frame) {
         Input::Feed({Input::Report::Kind::Wheel, Screen::WorldToWindow(Vec2(0)), NOTCHES_A_FRAME});
         game.RunFrame();
     }
+    if (std::ranges::count(game.Controls(), "Level1") > 0) throw std::runtime_error("the map did not scroll");
 }
 
 void BonusRoundLogic(benchmark::State& state) {
@@ -122,7 +123,7 @@ void LongestFrames(benchmark::State& state) {
         note("home");
         tap("popups", {"Settings", "Resume"});
         tap("map", {"Play"});
-        tap("popups", {"Shop", "Close", "Stars", "Close", "Level200", "Close", "QuestTab"});
+        tap("popups", {"Shop", "Close", "Stars", "Close", "Level1", "Close", "QuestTab"});
         for (const int level : {1, 30, 75, 120, LEVEL_COUNT}) {
             game.EnterLevel(level);
             note("level");

@@ -1,13 +1,10 @@
 #include "MeasuredGame.h"
 
 #include "board/engine/GameBoard.h"
-#include "foundation/GameSetting.h"
 
 #include <ctime>
 
 namespace {
-
-constexpr int LAST_LEVEL = 200;
 
 double Milliseconds(clockid_t clock) {
     timespec now{};
@@ -27,7 +24,6 @@ MeasuredGame::Display::Display() : window(OpenWindow()) {}
 MeasuredGame::MeasuredGame(Drawing drawing, uint64_t seed)
     : Playthrough({.launch = {.dataFolder = Path(), .seed = seed}}) {
     if (drawing == Drawing::InWindow) display.emplace();
-    Set(GameSetting::NEXT_LEVEL_KEY, LAST_LEVEL);
     beforeFrame = [this] { BeginFrame(); };
     afterFrame = [this] { EndFrame(); };
 }

@@ -19,7 +19,7 @@ struct FrameCost {
     bool inBonusRound = false;
 };
 
-/// The real game on a profile that has reached the last level, noting the cost of every frame.
+/// The real game on a fresh profile, noting the cost of every frame.
 class MeasuredGame : private TemporaryFolder, public Playthrough {
 public:
     enum class Drawing { Off, InWindow };

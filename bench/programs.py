@@ -16,7 +16,7 @@ WIDTH, HEIGHT = 540, 960
 LAST_LEVEL = 200
 STARTS = 9
 PATIENCE_SECONDS = 20
-WHEEL_DOWN = 5
+WHEEL_UP = 4
 
 
 def finish(process):
@@ -65,7 +65,8 @@ def run_game(build, is_black, scene="LoadingScene", play=lambda: None):
     """The seconds until the first picture, and the peak megabytes."""
     wait_until(is_black)
     with tempfile.TemporaryDirectory() as profile:
-        Path(profile, "prefs.json").write_text(json.dumps({"next_level": LAST_LEVEL}))
+        if scene == "GameScene":
+            Path(profile, "prefs.json").write_text(json.dumps({"next_level": LAST_LEVEL}))
         began = time.monotonic()
         # OpenAL then mixes as it would for real speakers.
         game = subprocess.Popen([build / "toffee-trail", "--data-dir", profile, "--scene", scene],
@@ -84,7 +85,7 @@ def pointer(*words):
 
 
 def scroll_map():
-    pointer("sleep", 2, "mousemove", WIDTH // 2, HEIGHT // 2, "click", "--repeat", 450, "--delay", 20, WHEEL_DOWN)
+    pointer("sleep", 2, "mousemove", WIDTH // 2, HEIGHT // 2, "click", "--repeat", 450, "--delay", 20, WHEEL_UP)
 
 
 def swap_at_random():

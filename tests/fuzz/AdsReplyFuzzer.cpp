@@ -18,8 +18,14 @@ private:
 
 } // namespace
 
-void Fuzz(std::string_view text) {
-    FuzzedGame game;
+bool Read(std::string_view text, Engine& /*engine*/) {
+    App::GetServices().http = std::make_shared<Server>(text);
+    bool usable = false;
+    IHttpBinInterface::GetAdsConfiguration([&usable](const auto& reply) { usable = reply.has_value(); });
+    return usable;
+}
+
+void Play(std::string_view text, FuzzedGame& game) {
     game.WriteResource("app_settings.json", R"({"identifier": "fuzz", "version": "1", "configServer": "http://ads"})");
     game.Start();
     App::GetServices().http = std::make_shared<Server>(text);

@@ -1,6 +1,7 @@
 #include "FuzzedGame.h"
 
 #include "platform/core/Errors.h"
+#include "platform/core/Mailbox.h"
 #include "platform/storage/Files.h"
 #include "scenes/flow/LoadingScene.h"
 
@@ -11,19 +12,33 @@ namespace {
 
 constexpr int FRAMES_PER_SECOND = 10;
 constexpr double MOMENT_SECONDS = 1;
+constexpr size_t ONE_IN_SO_MANY_IS_PLAYED = 64;
 
 PlaythroughOptions OptionsFor(const std::filesystem::path& folder) {
     return {.launch = {.dataFolder = folder / "data", .extraResources = folder / "resources"},
             .framesPerSecond = FRAMES_PER_SECOND};
 }
 
+void AbortOnErrors() {
+    if (Errors::Count() > 0) std::abort();
+}
+
+bool ReadOnBareEngine(std::string_view text) {
+    const TemporaryFolder folder;
+    const auto mailbox = std::make_shared<Mailbox>();
+    const AppSettings settings{.identifier = "fuzz", .version = "1"};
+    Engine engine(
+        {.dataFolder = folder.Path(),
+         .mailbox = mailbox,
+         .services = MakeLocalServices({.dataFolder = folder.Path(), .mailbox = mailbox, .settings = settings})});
+    const bool worthPlaying = Read(text, engine);
+    AbortOnErrors();
+    return worthPlaying;
+}
+
 } // namespace
 
 FuzzedGame::FuzzedGame() : Playthrough(OptionsFor(Path())) {}
-
-FuzzedGame::~FuzzedGame() {
-    if (Errors::Count() > 0) std::abort();
-}
 
 void FuzzedGame::WriteData(const std::string& name, std::string_view text) const {
     Files::Write(Path() / "data" / name, text);
@@ -46,6 +61,12 @@ void FuzzedGame::Try(const std::string& controlName) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
-    Fuzz({reinterpret_cast<const char*>(bytes), size});
+    const std::string_view text(reinterpret_cast<const char*>(bytes), size);
+    // Chosen by the text itself, so that a finding can be repeated.
+    if (ReadOnBareEngine(text) && std::hash<std::string_view>()(text) % ONE_IN_SO_MANY_IS_PLAYED == 0) {
+        FuzzedGame game;
+        Play(text, game);
+        AbortOnErrors();
+    }
     return 0;
 }

@@ -3,15 +3,22 @@
 #include "platform/storage/Folders.h"
 #include "playtest/Playthrough.h"
 
-#include <cstdint>
 #include <string_view>
 
-/// The whole game on a fresh profile, played in long frames. A reported error or an exception that leaves it ends the
-/// process, which is how libFuzzer learns of a finding.
+// Each fuzzer defines the next two functions. A reported error, or an exception that leaves one of them, ends the
+// process, which is how libFuzzer learns of a finding.
+
+/// Hands a text to the reader, on a bare engine with the local services. False when there is no point in playing it.
+bool Read(std::string_view text, Engine& engine);
+
+class FuzzedGame;
+/// Uses the text in the whole game. That takes hundreds of times as long, so only a share of the texts come here.
+void Play(std::string_view text, FuzzedGame& game);
+
+/// The whole game on a fresh profile, played in long frames.
 class FuzzedGame : private TemporaryFolder, public Playthrough {
 public:
     FuzzedGame();
-    ~FuzzedGame();
 
     void WriteData(const std::string& name, std::string_view text) const;
     void WriteResource(const std::string& name, std::string_view text) const;
@@ -20,6 +27,3 @@ public:
     /// Taps a control if it can be reached, and lets the game answer.
     void Try(const std::string& controlName);
 };
-
-/// Each fuzzer defines this: it hands one text to its reader, and uses what was read as the game would.
-void Fuzz(std::string_view text);

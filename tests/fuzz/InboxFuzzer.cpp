@@ -1,16 +1,20 @@
 #include "FuzzedGame.h"
 #include "meta/inbox/MessengerSystem.h"
+#include "platform/storage/Files.h"
 
-void Fuzz(std::string_view text) {
-    FuzzedGame game;
-    game.WriteData("MessengeData.json", text);
-    game.Start();
+constexpr const char* INBOX_FILE = "MessengeData.json";
+
+bool Read(std::string_view text, Engine& /*engine*/) {
+    Files::Write(App::DataFolder() / INBOX_FILE, text);
     MessengerSystem& inbox = MessengerSystem::Instance();
-    if (inbox.Count() == 0) return;
+    inbox.Close();
+    inbox.Save();
+    return inbox.Count() > 0;
+}
 
+void Play(std::string_view text, FuzzedGame& game) {
+    game.WriteData(INBOX_FILE, text);
     game.Visit("LevelScene");
     game.Try("InboxTab");
     if (const auto controls = game.Controls(); !controls.empty()) game.Try(controls[text.size() % controls.size()]);
-    inbox.Close();
-    inbox.Save();
 }

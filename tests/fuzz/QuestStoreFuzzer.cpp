@@ -4,8 +4,13 @@
 #include "meta/quests/legacy/QuestStorage.h"
 #include "platform/storage/Prefs.h"
 
-void Fuzz(std::string_view text) {
-    FuzzedGame game;
+bool Read(std::string_view text, Engine& /*engine*/) {
+    Prefs::SetString(QuestStorage::Key(), text);
+    QuestStorage::Instance().Save();
+    return !QuestStorage::Instance().Data().empty();
+}
+
+void Play(std::string_view text, FuzzedGame& game) {
     game.Start();
     Prefs::SetString(QuestStorage::Key(), text);
     QuestStorage::Instance().Reload();

@@ -15,6 +15,7 @@ from files import BakeError
 from packing import PADDING, PAGE_SIZE
 
 TEXELS_PER_PIXEL = 0.8
+TOP_ROW_FIRST = 1
 ICON_SPRITE = "icons/App"
 ICON_SIZE = (256, 256)
 
@@ -47,11 +48,11 @@ def bake(folder, cache):
     index = {"pages": [], "sprites": []}
     for atlas, members in atlases.items():
         for number, corners in enumerate(packing.pack(members)):
-            file = f"Atlases/{atlas}-{number}.png"
+            file = f"Atlases/{atlas}-{number}.tga"
             size = page_size(corners)
             layout = [(tiles[sprite], corner) for sprite, corner in corners.items()]
             key = digest([(tile.name, corner) for tile, corner in layout])
-            outputs[file] = cache.request(key, ".png", write_page, size, layout)
+            outputs[file] = cache.request(key, ".tga", write_page, size, layout)
             index["sprites"] += [describe(sprite, len(index["pages"]), corner) for sprite, corner in corners.items()]
             index["pages"].append({"file": file, "width": size[0], "height": size[1]})
     cache.wait()
@@ -158,4 +159,4 @@ def write_page(target, size, layout):
     for tile, corner in layout:
         with Image.open(tile) as image:
             page.paste(image, corner)
-    page.save(target, compress_level=3)
+    page.save(target, orientation=TOP_ROW_FIRST)

@@ -2,17 +2,19 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Time.h"
-#include "platform/desktop/Pictures.h"
+#include "platform/desktop/PageFile.h"
 #include "platform/storage/Resources.h"
 
 #include <algorithm>
-#include <future>
 
 namespace {
 
 constexpr double SECONDS_KEPT = 90;
 /// Beyond this many texels in all, textures go as soon as they are out of sight, the longest unseen first.
-constexpr int64_t TEXEL_BUDGET = 10'000'000;
+constexpr int64_t TEXEL_BUDGET = 8'000'000;
+constexpr int64_t ROOM_FOR_NEW_PAGES = 2'000'000;
+/// Few enough to stay in the processor's cache on their way from the file to the driver.
+constexpr int ROWS_AT_ONCE = 32;
 
 } // namespace
 
@@ -30,14 +32,14 @@ void TextureCache::Prepare(const DrawList& list, GlyphAtlas& glyphs) {
         }
         entry->second.lastDrawn = Time::UnscaledNow();
     }
-    LoadPages(missingPages);
-    FreeUnused();
+    // The old scene's pages make way before the new one's come.
+    FreeUnused(missingPages.empty() ? TEXEL_BUDGET : TEXEL_BUDGET - ROOM_FOR_NEW_PAGES);
+    for (const std::string& name : missingPages) copies[name] = LoadPage(name);
 }
 
-TextureCache::Copy TextureCache::Create(Vec2i size) const {
+TextureCache::Copy TextureCache::Create(Vec2i size, SDL_PixelFormatEnum format) const {
     auto texture =
-        Sdl::Own(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y),
-                 "make a texture");
+        Sdl::Own(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, size.x, size.y), "make a texture");
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return {std::move(texture), size, Time::UnscaledNow()};
 }
@@ -59,30 +61,28 @@ void TextureCache::UpdateGlyphs(GlyphAtlas& glyphs) {
     }
 }
 
-/// A new scene needs several pages at once, so they are decoded side by side.
-void TextureCache::LoadPages(const std::vector<std::string>& names) {
-    std::vector<std::future<std::optional<Bitmap>>> decoding;
-    decoding.reserve(names.size());
-    for (const std::string& name : names) {
-        decoding.push_back(std::async(std::launch::async, Pictures::Load, Resources::FindFile(name).value_or("")));
+TextureCache::Copy TextureCache::LoadPage(const std::string& name) const try {
+    PageFile page(Resources::FindFile(name).value_or(""));
+    const Vec2i size = page.Size();
+    Copy copy = Create(size, SDL_PIXELFORMAT_BGRA32);
+    for (int top = 0; top < size.y; top += ROWS_AT_ONCE) {
+        const SDL_Rect strip{0, top, size.x, std::min(ROWS_AT_ONCE, size.y - top)};
+        SDL_UpdateTexture(copy.texture.get(), &strip, page.ReadRows(strip.h).data(), size.x * PageFile::CHANNELS);
     }
-    for (size_t i = 0; i < names.size(); ++i) {
-        Errors::Contain([&] {
-            const std::optional<Bitmap> page = decoding[i].get();
-            if (!page) throw std::runtime_error(fmt::format("{} is missing or no picture", names[i]));
-            copies[names[i]] = Upload(*page);
-        });
-    }
+    return copy;
+} catch (const std::exception& error) {
+    Errors::Report(fmt::format("{}: {}", name, error.what()));
+    return {.lastDrawn = Time::UnscaledNow()};
 }
 
-void TextureCache::FreeUnused() {
+void TextureCache::FreeUnused(int64_t texelBudget) {
     const auto drawnEarlier = [](const auto& a, const auto& b) { return a.second.lastDrawn < b.second.lastDrawn; };
     while (!copies.empty()) {
         int64_t texels = 0;
         for (const auto& [name, copy] : copies) texels += static_cast<int64_t>(copy.size.x) * copy.size.y;
         const auto oldest = std::min_element(copies.begin(), copies.end(), drawnEarlier);
         const double unseenFor = Time::UnscaledNow() - oldest->second.lastDrawn;
-        if (unseenFor <= (texels > TEXEL_BUDGET ? 0 : SECONDS_KEPT)) return;
+        if (unseenFor <= (texels > texelBudget ? 0 : SECONDS_KEPT)) return;
         copies.erase(oldest);
     }
 }

@@ -24,11 +24,11 @@ private:
         double lastDrawn = 0;
     };
 
-    Copy Create(Vec2i size) const;
+    Copy Create(Vec2i size, SDL_PixelFormatEnum format = SDL_PIXELFORMAT_RGBA32) const;
     Copy Upload(const Bitmap& bitmap) const;
     void UpdateGlyphs(GlyphAtlas& glyphs);
-    void LoadPages(const std::vector<std::string>& names);
-    void FreeUnused();
+    Copy LoadPage(const std::string& name) const;
+    void FreeUnused(int64_t texelBudget);
 
     SDL_Renderer* renderer;
     std::map<std::string, Copy> copies;

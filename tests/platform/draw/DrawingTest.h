@@ -17,21 +17,28 @@ protected:
 
     DrawingTest() {
         InstallOffscreenCapture();
-        Files::Write(game.DataFolder().parent_path() / "resources/page.png", QuartersPng());
-        game.AddResource("sprites", R"({"pages": [{"file": "page.png", "width": 32, "height": 32}], "sprites": [
+        Files::Write(game.DataFolder().parent_path() / "resources/page.tga", QuartersPage());
+        game.AddResource("sprites", R"({"pages": [{"file": "page.tga", "width": 32, "height": 32}], "sprites": [
             {"name": "Quarters", "w": 32, "h": 32, "width": 87.27, "height": 87.27},
             {"name": "Framed", "w": 32, "h": 32, "width": 40, "height": 40, "border": [20, 5, 5, 20]}]})");
         game.AddResource("sprite_aliases", R"({"Alias": "Quarters"})");
     }
 
-    static std::string QuartersPng() {
+    static Bitmap Quarters() {
         constexpr std::array<std::array<uint32_t, 2>, 2> COLORS{{{RED, GREEN}, {BLUE, BRIGHT}}};
         Bitmap bitmap({32, 32});
         for (size_t i = 0; i < bitmap.bytes.size(); ++i) {
             const uint32_t rgba = COLORS[i / 4 / 32 / 16][i / 4 % 32 / 16] << 8U | 0xffU;
             bitmap.bytes[i] = rgba >> (24 - i % 4 * 8);
         }
-        return Pictures::EncodePng(bitmap);
+        return bitmap;
+    }
+    static std::string QuartersPng() { return Pictures::EncodePng(Quarters()); }
+    static std::string QuartersPage() {
+        std::vector<uint8_t> bytes = Quarters().bytes;
+        for (size_t i = 0; i < bytes.size(); i += Bitmap::CHANNELS) std::swap(bytes[i], bytes[i + 2]);
+        const std::string header{0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32, 0, 32, 0, 32, 0x28};
+        return header + std::string(bytes.begin(), bytes.end());
     }
 
     static Ref<Object> At(Vec2 position) {

@@ -124,7 +124,7 @@ void LongestFrames(benchmark::State& state) {
         tap("popups", {"Settings", "Resume"});
         tap("map", {"Play"});
         tap("popups", {"Shop", "Close", "Stars", "Close", "Level1", "Close", "QuestTab"});
-        for (const int level : {1, 30, 75, 120, LEVEL_COUNT}) {
+        for (const int level : {30, 75, 150, LEVEL_COUNT, 1}) {
             game.EnterLevel(level);
             note("level");
         }

@@ -10,9 +10,8 @@
 namespace {
 
 constexpr double SECONDS_KEPT = 90;
-/// Beyond this many texels in all, textures go as soon as they are out of sight, the longest unseen first.
-constexpr int64_t TEXEL_BUDGET = 8'000'000;
-constexpr int64_t ROOM_FOR_NEW_PAGES = 2'000'000;
+/// Beyond this many texels in all, textures that are out of sight make way for a new page, the longest unseen first.
+constexpr int64_t TEXEL_BUDGET = 6'000'000;
 /// Few enough to stay in the processor's cache on their way from the file to the driver.
 constexpr int ROWS_AT_ONCE = 32;
 
@@ -32,8 +31,7 @@ void TextureCache::Prepare(const DrawList& list, GlyphAtlas& glyphs) {
         }
         entry->second.lastDrawn = Time::UnscaledNow();
     }
-    // The old scene's pages make way before the new one's come.
-    FreeUnused(missingPages.empty() ? TEXEL_BUDGET : TEXEL_BUDGET - ROOM_FOR_NEW_PAGES);
+    FreeUnused(!missingPages.empty());
     for (const std::string& name : missingPages) copies[name] = LoadPage(name);
 }
 
@@ -75,14 +73,14 @@ TextureCache::Copy TextureCache::LoadPage(const std::string& name) const try {
     return {.lastDrawn = Time::UnscaledNow()};
 }
 
-void TextureCache::FreeUnused(int64_t texelBudget) {
+void TextureCache::FreeUnused(bool makeRoom) {
     const auto drawnEarlier = [](const auto& a, const auto& b) { return a.second.lastDrawn < b.second.lastDrawn; };
     while (!copies.empty()) {
         int64_t texels = 0;
         for (const auto& [name, copy] : copies) texels += static_cast<int64_t>(copy.size.x) * copy.size.y;
         const auto oldest = std::min_element(copies.begin(), copies.end(), drawnEarlier);
         const double unseenFor = Time::UnscaledNow() - oldest->second.lastDrawn;
-        if (unseenFor <= (texels > texelBudget ? 0 : SECONDS_KEPT)) return;
+        if (unseenFor <= (makeRoom && texels > TEXEL_BUDGET ? 0 : SECONDS_KEPT)) return;
         copies.erase(oldest);
     }
 }

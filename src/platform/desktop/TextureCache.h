@@ -28,7 +28,7 @@ private:
     Copy Upload(const Bitmap& bitmap) const;
     void UpdateGlyphs(GlyphAtlas& glyphs);
     Copy LoadPage(const std::string& name) const;
-    void FreeUnused(int64_t texelBudget);
+    void FreeUnused(bool makeRoom);
 
     SDL_Renderer* renderer;
     std::map<std::string, Copy> copies;

@@ -8,12 +8,12 @@
 using namespace BoardHelpers;
 
 void GameBoard::HighlightRandomMatch() {
-    std::vector<Swap> swaps = DetectPossibleSwaps();
-    std::erase_if(swaps,
+    std::vector<Swap> possibleSwaps = DetectPossibleSwaps();
+    std::erase_if(possibleSwaps,
                   [](const Swap& swap) { return swap.tileA->Has<SpecialBlock>() || swap.tileB->Has<SpecialBlock>(); });
-    if (swaps.empty()) return;
+    if (possibleSwaps.empty()) return;
 
-    const Swap swap = ExtensionUtil::PickARandom(swaps);
+    const Swap swap = ExtensionUtil::PickARandom(possibleSwaps);
     suggestedMatch = DectectSwapSpecialCandy(swap) ? Pieces{swap.tileA, swap.tileB} : LineMadeBy(swap);
     for (const Ref<Object> tile : suggestedMatch) Trigger(tile, "SuggestedMatch");
 }

@@ -36,6 +36,8 @@ ElementType Weakened(ElementType layer) {
     }
 }
 
+void AddElementItemToList(GameBoard::Pieces& list, Ref<Object> element, int index) { list.at(index) = element; }
+
 void CountForQuests(QuestEvent event) { QuestSystem::Instance().TriggerEvent(event, 1); }
 
 } // namespace
@@ -44,8 +46,8 @@ void GameBoard::ResetLevelDataForElement() {
     belowLayers.assign(CellCount(), nullptr);
     aboveLayers.assign(CellCount(), nullptr);
     for (int index = 0; index < CellCount(); ++index) {
-        belowLayers[index] = CreateLayer(level->tiles[index]->belowElement, index);
-        aboveLayers[index] = CreateLayer(level->tiles[index]->aboveElement, index);
+        AddElementItemToList(belowLayers, CreateLayer(level->tiles[index]->belowElement, index), index);
+        AddElementItemToList(aboveLayers, CreateLayer(level->tiles[index]->aboveElement, index), index);
     }
 }
 

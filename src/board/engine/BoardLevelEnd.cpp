@@ -106,9 +106,12 @@ Routine GameBoard::FruitParty() {
 }
 
 Routine GameBoard::AwardSpecialCandiesAsync() {
+    Log::Info(fmt::format("Moves to award: {}", currentLimit));
     const int moves = currentLimit;
     awardCount = 0;
-    for (const Ref<Object> candy : ExtensionUtil::PickSomeRandoms(PiecesWhere(CanTakeAward), moves)) {
+    const Pieces awardCandies = PiecesWhere(CanTakeAward);
+    const int trails = std::min(moves, static_cast<int>(awardCandies.size()));
+    for (const Ref<Object> candy : ExtensionUtil::PickSomeRandoms(awardCandies, trails)) {
         SendAwardTo(candy);
         SpentCurrentLimit(1);
         co_await Seconds(TIME_BETWEEN_AWARDS);

@@ -24,6 +24,8 @@ constexpr float MERGE_TIME = 0.15f;
 constexpr int STRIPED_MATCH_SIZE = 4;
 constexpr int BOOM_LINE_LENGTH = 5;
 constexpr int MERGING_ORDER = -1;
+constexpr int COOL_CASCADE = 4;
+constexpr int PERFECT_CASCADE = 6;
 constexpr int FIRST_AWESOME_CASCADE = 8;
 
 bool Contains(const GameBoard::Pieces& pieces, Ref<Object> piece) {
@@ -246,7 +248,7 @@ void GameBoard::CountCascade(bool isPlayerMatch) {
     const int count = ++consecutiveCascades;
     if (count % 2 != 0) return;
     if (count >= FIRST_AWESOME_CASCADE) return compliment(ComplimentType::Awesome, SoundName::Combo4);
-    if (count == 6) return compliment(ComplimentType::Perfect, SoundName::Combo3);
-    if (count == 4) return compliment(ComplimentType::Cool, SoundName::Combo2);
+    if (count == PERFECT_CASCADE) return compliment(ComplimentType::Perfect, SoundName::Combo3);
+    if (count == COOL_CASCADE) return compliment(ComplimentType::Cool, SoundName::Combo2);
     compliment(ComplimentType::Good, SoundName::Combo1);
 }

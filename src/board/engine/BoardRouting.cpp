@@ -2,6 +2,7 @@
 
 #include "board/engine/BoardHelpers.h"
 
+#include "board/model/level/GoalWidgets.h"
 #include "board/model/pieces/CandyMonkey.h"
 #include "board/model/pieces/Collectable.h"
 #include "board/model/pieces/CounterBomb.h"
@@ -15,24 +16,16 @@
 #include "platform/ui/Image.h"
 #include "scenes/GameScene.h"
 #include "scenes/flights/MovementUtils.h"
-#include "scenes/hud/GameUi.h"
-#include "scenes/hud/GoalUiElement.h"
 
 using namespace BoardHelpers;
+using GoalUtils::FindWidget;
+using GoalUtils::Widgets;
 
 namespace {
 
 /// A candy of no special kind at all that has this colour.
 bool IsPlainCandyOf(Ref<Object> piece, CandyColor color) {
     return CheckTypeUtils::isSeftComponent<Candy>(piece) && piece->Get<Candy>()->color == color;
-}
-
-template <class GoalType, class Test> Ref<GoalUiElement> FindOpenWidget(const GameUi& display, Test wants) {
-    for (const Ref<GoalUiElement> widget : display.goalUiElements) {
-        const GoalType* goal = widget->currentGoal ? widget->currentGoal->As<GoalType>() : nullptr;
-        if (goal && !widget->isCompleted() && wants(*goal)) return widget;
-    }
-    return {};
 }
 
 } // namespace
@@ -168,22 +161,19 @@ bool GameBoard::FlyToGoalWidget(Ref<Object> piece) {
 
 Ref<GoalUiElement> GameBoard::GetCollectGoalUiElement(Ref<Object> piece) const {
     if (const auto item = piece->Get<Collectable>()) {
-        return FindOpenWidget<CollectCollectableGoal>(
-            *gameUi, [item](const auto& goal) { return goal.collectableType == item->type; });
+        return FindWidget<CollectCollectableGoal>(
+            *gameUi, Widgets::Open, [item](const auto& goal) { return goal.collectableType == item->type; });
     }
     if (!IsNormalCandy(piece) || piece->Has<CounterBomb>()) return {};
     const auto wantsColor = [color = piece->Get<Candy>()->color](const auto& goal) {
         return goal.SwitchCandyType() == color;
     };
-    if (const auto widget = FindOpenWidget<CollectCandyGoal>(*gameUi, wantsColor)) return widget;
-    if (piece->Has<CandyMonkey>()) return FindOpenWidget<CollectMonekeyCandyGoal>(*gameUi, wantsColor);
+    if (const auto widget = FindWidget<CollectCandyGoal>(*gameUi, Widgets::Open, wantsColor)) return widget;
+    if (piece->Has<CandyMonkey>()) return FindWidget<CollectMonekeyCandyGoal>(*gameUi, Widgets::Open, wantsColor);
     return {};
 }
 
 Ref<GoalUiElement> GameBoard::GetBugGoalEmelentUI() const {
-    for (const Ref<GoalUiElement> widget : gameUi->goalUiElements) {
-        const auto* goal = widget->currentGoal ? widget->currentGoal->As<CollectSpecialBlockGoal>() : nullptr;
-        if (goal && goal->specialBlockType == SpecialBlockType::Bug) return widget;
-    }
-    return {};
+    return FindWidget<CollectSpecialBlockGoal>(
+        *gameUi, Widgets::All, [](const auto& goal) { return goal.specialBlockType == SpecialBlockType::Bug; });
 }

@@ -10,6 +10,7 @@ namespace Cordale::Game::Common {
 namespace {
 
 constexpr float PAUSE_AFTER_SHIFT = 0.5f;
+constexpr Ease floorMoveEase = Ease::InOutBounce;
 
 void Carry(GameBoard& board, Ref<Object> piece, FloorData cell, bool glides) {
     board.SetTile(piece, cell.x, cell.y);
@@ -22,7 +23,7 @@ void Carry(GameBoard& board, Ref<Object> piece, FloorData cell, bool glides) {
     Tweens::KillAll(piece);
     if (glides) {
         Log::Info("Tile Move: " + piece->name);
-        Tweens::Move(piece, place, MoveFloorBoard::FLOOR_MOVE_TIME).SetEase(Ease::InOutBounce);
+        Tweens::Move(piece, place, MoveFloorBoard::FLOOR_MOVE_TIME).SetEase(floorMoveEase);
     } else {
         piece->SetPosition(place);
     }

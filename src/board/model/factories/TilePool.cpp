@@ -7,7 +7,6 @@
 #include "board/model/pieces/CounterBomb.h"
 #include "board/model/pieces/StripedCandy.h"
 #include "board/model/pieces/WrappedCandy.h"
-#include "foundation/RandomManager.h"
 #include "foundation/Singleton.h"
 #include "modes/snail/Snail.h"
 #include "platform/draw/Renderers.h"
@@ -16,8 +15,6 @@
 
 namespace Cordale::Game::Common {
 namespace {
-
-CandyColor Shown(CandyColor color) { return PuzzleMatchManager::Instance->randomManager->SwitchCandyColor(color); }
 
 void RequireFamily(bool belongs, const std::string& family) {
     if (!belongs) throw std::runtime_error("INPUT WRONG: Not " + family + " element type");
@@ -44,18 +41,18 @@ const CandyData& TilePool::candyData() { return PuzzleMatchManager::Instance->ca
 
 Ref<Object> TilePool::GetCandyPool(CandyColor color) {
     const Ref<Object> piece = candyPool->GetObject();
-    piece->Get<Candy>()->SetNormalCandySkin(Shown(color));
+    piece->Get<Candy>()->SetNormalCandySkin(ShownColor(color));
     return piece;
 }
 
 Ref<Object> TilePool::GetCounterBoomb(CandyColor color) {
-    const CandyColor shownColor = Shown(color);
+    const CandyColor shownColor = ShownColor(color);
     const Ref<Object> piece = counterBombPools.at(static_cast<size_t>(shownColor))->GetObject();
     piece->Get<CounterBomb>()->color = shownColor;
     return piece;
 }
 
-Ref<Object> TilePool::GetMonkeyCandy(CandyColor color) { return GetMonkeyCandyNoSwitch(Shown(color)); }
+Ref<Object> TilePool::GetMonkeyCandy(CandyColor color) { return GetMonkeyCandyNoSwitch(ShownColor(color)); }
 
 Ref<Object> TilePool::GetMonkeyCandyNoSwitch(CandyColor shownColor) {
     const Ref<Object> piece = monkeyPool->GetObject();

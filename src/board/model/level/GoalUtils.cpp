@@ -1,18 +1,14 @@
 #include "board/model/level/GoalUtils.h"
 
+#include "board/model/level/GoalWidgets.h"
 #include "scenes/GameScene.h"
-#include "scenes/hud/GameUi.h"
-#include "scenes/hud/GoalUiElement.h"
 
 namespace GoalUtils {
 namespace {
 
-template <class WantedGoal, class Kind> Ref<GoalUiElement> FindWidget(Kind kind) {
-    for (const Ref<GoalUiElement> widget : GameScene::Instance->gameUi->goalUiElements) {
-        const WantedGoal* goal = widget && widget->currentGoal ? widget->currentGoal->As<WantedGoal>() : nullptr;
-        if (goal && goal->collectableType == kind) return widget;
-    }
-    return {};
+template <class WantedGoal, class Kind> Ref<GoalUiElement> WidgetCounting(Kind kind) {
+    return FindWidget<WantedGoal>(*GameScene::Instance->gameUi, Widgets::All,
+                                  [kind](const auto& goal) { return goal.collectableType == kind; });
 }
 
 } // namespace
@@ -23,11 +19,11 @@ int GetElementInLevel(const Level& level, ElementType type) {
 }
 
 Ref<GoalUiElement> GetComonSpecialCandyPosition(ComonSpecialCandyType type) {
-    return FindWidget<CollectSpecialCandy01Goal>(type);
+    return WidgetCounting<CollectSpecialCandy01Goal>(type);
 }
 
 Ref<GoalUiElement> GetMatchSpecialCandyPosition(MatchSpecialCandyGoalType type) {
-    return FindWidget<MatchSpecialCandyGoal>(type);
+    return WidgetCounting<MatchSpecialCandyGoal>(type);
 }
 
 } // namespace GoalUtils

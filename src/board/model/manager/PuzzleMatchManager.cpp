@@ -40,10 +40,7 @@ void PuzzleMatchManager::WriteFirstRunValues() const {
     }
 }
 
-int PuzzleMatchManager::NextLevel() {
-    const int stored = Prefs::GetInt(GameSetting::NEXT_LEVEL_KEY);
-    return stored == 0 ? 1 : stored;
-}
+int PuzzleMatchManager::NextLevel() { return GameSetting::NextLevel(); }
 
 int PuzzleMatchManager::GetLevelAppearBooster(BoosterType type) const {
     for (const BoosterLevel& entry : boosterLevelConfig.booster) {

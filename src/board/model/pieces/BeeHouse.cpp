@@ -17,7 +17,7 @@
 namespace Cordale::Game::Common {
 namespace {
 
-constexpr int BEES_FIRED = 3;
+constexpr int FireNumber = 3;
 constexpr float BEE_VELOCITY = 5;
 constexpr float BEE_INTERVAL = 0.5f;
 constexpr float DEATH_TIME = 0.52f;
@@ -29,7 +29,7 @@ void BeeHouseAnimation::Spawn() { Play("Spawn"); }
 
 void BeeHouseAnimation::Dead() { Play("Dead"); }
 
-void BeeHouseAnimation::Delince() { Play("Delince"); }
+void BeeHouseAnimation::DelinceAnimation() { Play("Delince"); }
 
 void BeeHouseAnimation::Play(std::string_view trigger) { Get<Animator>()->SetTrigger(trigger); }
 
@@ -80,11 +80,11 @@ Routine BeeHouse::IEFireBee() {
 
 std::vector<BeeHouse::Target> BeeHouse::ChooseTargets() const {
     std::vector<Ref<Tile>> chosen = GetSpecialTiles();
-    const int missing = BEES_FIRED - static_cast<int>(chosen.size());
+    const int missing = FireNumber - static_cast<int>(chosen.size());
     if (missing > 0) {
         std::ranges::copy(ExtensionUtil::PickSomeRandoms(GetNormalTiles(), missing), std::back_inserter(chosen));
     } else {
-        chosen = ExtensionUtil::PickSomeRandoms(chosen, BEES_FIRED);
+        chosen = ExtensionUtil::PickSomeRandoms(chosen, FireNumber);
     }
     std::vector<Target> targets;
     for (const Ref<Tile> tile : chosen) {
@@ -128,7 +128,10 @@ void BeeHouse::Sting(const Target& target) {
     const Ref<Object> piece = target.piece.Get();
     if (!board->IsOnGrid(piece)) return;
     Log::Info(fmt::format("Explode Tile at BeHouse: {} Time: {}", piece->name, Time::Now()));
+    const Ref<BeeHouse> house = piece->Get<BeeHouse>();
+    if (house) Log::Info(fmt::format("tile.GetComponent<BeeHouse>(): {}", house->Activing()));
     board->ExplodeTile(piece);
+    if (house) Log::Info(fmt::format("CheckActiving bee: {}", house->Activing()));
 }
 
 Routine BeeHouse::Collapse() {

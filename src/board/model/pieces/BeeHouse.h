@@ -12,9 +12,10 @@ class BeeHouseAnimation : public Component, public IDelinceSwap {
 public:
     void Spawn();
     void Dead();
-    void Delince() override;
+    void Delince() override { DelinceAnimation(); }
 
 private:
+    void DelinceAnimation();
     void Play(std::string_view trigger);
 };
 

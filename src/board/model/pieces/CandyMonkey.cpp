@@ -10,7 +10,7 @@ namespace Cordale::Game::Common {
 
 void CandyMonkey::UpdateGameState(GameState& state) { state.AddMoneyCandy(color); }
 
-void CandyMonkey::Delince() {
+void CandyMonkey::DontClickMe() {
     if (skeAni->CurrentClip() != noAni) Gesture(SoundName::MonkeyDelineMatch, noAni);
 }
 

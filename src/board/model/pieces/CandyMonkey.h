@@ -17,7 +17,7 @@ public:
 
     bool CanSwap() const override { return false; }
     void UpdateGameState(GameState& state) override;
-    void Delince() override;
+    void Delince() override { DontClickMe(); }
 
     void SetSkin(CandyColor shownColor);
     void Dead();
@@ -25,6 +25,7 @@ public:
 
 private:
     void OnActivate() override;
+    void DontClickMe();
     void Gesture(const char* sound, const std::string& clip);
 };
 

@@ -15,7 +15,7 @@ namespace Cordale::Game::Common {
 namespace {
 
 constexpr int FireNumber = 3;
-constexpr float SHOT_VELOCITY = 5;
+constexpr float Velocity = 5;
 constexpr float HIT_GUARD_TIME = 0.05f;
 constexpr float RESUME_DELAY = 0.2f;
 /// The rocket and its shots are drawn pointing up.
@@ -105,7 +105,8 @@ void Rocket::TakeDamage() {
     if (health == 1) Ignite();
     --health;
     damaging = true;
-    TaskUtil::Schedule(this, [this] { damaging = false; }, HIT_GUARD_TIME);
+    TaskUtil::Schedule(
+        this, [this] { damaging = false; }, HIT_GUARD_TIME);
 }
 
 void Rocket::OnCreate() { rocketAnimation->OnActiveEvent.Subscribe(this, &Rocket::Fire); }
@@ -147,7 +148,7 @@ void Rocket::ShootAt(Ref<Tile> target) {
         FruitExtensionUtil::DePool(shot);
         fired->CountShot();
     };
-    Tweens::Move(shot, place, glm::length(way) / SHOT_VELOCITY).OnComplete(board, land);
+    Tweens::Move(shot, place, glm::length(way) / Velocity).OnComplete(board, land);
     SoundPlayer::Instance->PlayOneShot(SoundName::RocketFire);
 }
 

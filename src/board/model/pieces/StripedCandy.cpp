@@ -41,7 +41,12 @@ void StripedCandy::SetStripedCandySkin(StripeDirection stripes, CandyColor shown
 }
 
 std::vector<Ref<Object>> StripedCandy::OldExplodeList() const {
-    return direction == StripeDirection::Horizontal ? board->GetHorizontalTiles(y) : board->GetVerticalTiles(x);
+    const bool isRow = direction == StripeDirection::Horizontal;
+    std::vector<Ref<Object>> line;
+    for (int i = 0; i < (isRow ? board->level->width : board->level->height); ++i) {
+        line.push_back(isRow ? board->GetTile(i, y) : board->GetTile(x, i));
+    }
+    return line;
 }
 
 void StripedCandy::OnActivate() {

@@ -17,7 +17,7 @@ public:
     void UpdateGameState(GameState& state) override;
 
     void SetStripedCandySkin(StripeDirection stripes, CandyColor shownColor);
-    /// What stands in each cell of its line, empty cells included.
+    /// One entry for each cell of the line that it clears, empty for an empty cell.
     std::vector<Ref<Object>> OldExplodeList() const;
 
 private:

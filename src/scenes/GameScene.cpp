@@ -240,6 +240,8 @@ void GameScene::CheckEndGame() {
     EndGame();
     if (GameSetting::NextLevel() == level().id) UnlockNextLevel();
     gameBoard->RewardScoreGoal();
+    // The game may be closed during the bonus round, and the level would stay won without what it has earned so far.
+    KeepBestResult(level().id, gameUi->progressBar->starReachNumber, gameBoard->gameState.score);
     gameBoard->AwardSpecialCandies();
 }
 

@@ -69,3 +69,15 @@ TEST_F(MainRoad, AFadeChangesSceneHalfWayAndClearsUp) {
     EXPECT_EQ(SceneLoader::ActiveName(), "LevelScene");
     EXPECT_FALSE(Object::Find("Transition"));
 }
+
+TEST_F(MainRoad, ClosingTheGameDuringTheBonusRoundKeepsTheStarsEarnedSoFar) {
+    Level level = SketchLevel({"B B G", "R Y B", "O P R"});
+    level.goals[0]->As<CollectCandyGoal>()->amount = 3;
+    level.score1 = 100;
+    game.Play(level);
+    game.Swap({2, 1}, {2, 0});
+    for (int frame = 0; frame < 600 && !game.Board()->isComplete; ++frame) game.RunFrame();
+    game.Restart();
+    EXPECT_EQ(StarSystem::StarsOfLevel(level.id), 1);
+    EXPECT_GT(HighScoreManager::GetScore(level.id), 0);
+}

@@ -38,8 +38,9 @@ TEST(Journey, ANewPlayerTravelsTheCampaignByPointerAlone) {
         traveller.WinThrough(level);
         game.TakeSounds();
         game.TakeEvents();
-        fmt::print("level {}: {} retries, {} quests, {} boxes, {} spins, {} stars, {:.1f} MB\n", level, traveller.retries,
-                   traveller.quests, traveller.boxes, traveller.spins, StarSystem::TotalStars(), ResidentMegabytes());
+        fmt::print("level {}: {} retries, {} quests, {} boxes, {} spins, {} stars, {:.1f} MB\n", level,
+                   traveller.retries, traveller.quests, traveller.boxes, traveller.spins, StarSystem::TotalStars(),
+                   ResidentMegabytes());
     }
     EXPECT_GT(traveller.quests, 0);
     EXPECT_GT(traveller.spins, 0);

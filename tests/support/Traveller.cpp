@@ -94,7 +94,8 @@ void Traveller::ScrollTo(const std::string& control) {
     const auto all = Object::FindAll<LevelScene>().at(0)->scrollView->AllInChildren<Control>(Search::All);
     const auto wanted = std::ranges::find(all, control, [](Ref<Control> each) { return each->object->name; });
     for (int turns = 0; wanted != all.end() && !Offers(control) && turns < MOST_TRIES * 10; ++turns) {
-        Input::Feed({Input::Report::Kind::Wheel, Screen::WorldToWindow({0, 0}), (*wanted)->Position().y > 0 ? 1.f : -1.f});
+        Input::Feed(
+            {Input::Report::Kind::Wheel, Screen::WorldToWindow({0, 0}), (*wanted)->Position().y > 0 ? 1.f : -1.f});
         game.Wait(2);
     }
 }

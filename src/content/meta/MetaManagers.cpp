@@ -1,6 +1,7 @@
 #include "content/meta/Meta.h"
 #include "content/parts/Parts.h"
 #include "meta/prompts/FlashSaleController.h"
+#include "meta/prompts/MoreGames.h"
 #include "meta/prompts/RateController.h"
 #include "meta/quests/QuestManager.h"
 #include "scenes/flights/FlyViewManager.h"
@@ -46,6 +47,7 @@ void BuildFlyingCoin(Ref<Object> coin) {
 void AddMetaManagers(Ref<Object> scene) {
     AddQuestManager(scene);
     scene->AddChild("RateController")->Add<RateController>();
+    scene->AddChild("MoreGameController")->Add<MoreGameController>();
     scene->AddChild("FlashSale")->Add<Orvesk::FlashSale::FlashSaleController>()->itemList = {{900}, {1800}, {3600}};
     scene->AddChild("FlyViewManager")->Add<FlyViewManager>()->flyObj = {"FlyingCoin", BuildFlyingCoin};
 }

@@ -1,6 +1,7 @@
 #include "content/meta/Meta.h"
 #include "content/meta/PanelRows.h"
 #include "content/parts/Dialog.h"
+#include "meta/prompts/MoreGames.h"
 #include "meta/prompts/RatePopup.h"
 #include "meta/prompts/UpdateVersionListerner.h"
 
@@ -30,6 +31,16 @@ void BuildRatePopup(Ref<Object> root) {
 const RegisteredTemplate ratePopup{"Popups/RatePopup", BuildRatePopup};
 
 } // namespace
+
+void AddMoreGamesButton(Ref<Object> screen) {
+    const Place place{{-115, Theme::BANNER_HEIGHT + 115}, {150, 150}, Anchor::BOTTOM_RIGHT};
+    const Ref<Object> spot = AddGroup(screen, "OtherGame", place);
+    const auto button = spot->Add<MoreGameButton>();
+    button->iconImage = AddIcon(spot, "MoreGames", "icons/MoreGames", {.size = place.size});
+    button->gameNameText = AddLabel(spot, "Name", "", Theme::Outlined(32), {{0, -88}, {210, 48}});
+    button->mainButton = MakePlainButton(button->iconImage->object);
+    PlayOn(button->mainButton->onClick, button, SoundName::Button);
+}
 
 void AddVersionNotice(Ref<Object> scene) {
     const Ref<Object> canvas = AddCanvas(scene, "VersionNotice", {"Popups", 10})->object;

@@ -60,6 +60,7 @@ void BuildHomeScene(Ref<Object> root) {
     AddPassingButterfly(screen);
     AddTitle(screen);
     AddPlayButton(screen);
+    AddMoreGamesButton(screen);
     AddSettings(screen);
     scene->canvas = AddCanvas(scene->object, "Popups", {"Popups"});
     AddVersionNotice(root);

@@ -126,6 +126,7 @@ void BuildMapScene(Ref<Object> root) {
     AddHomeButton(screen);
     AddStarCounter(scene, screen);
     AddCoinsAndShop(scene, screen);
+    AddWheelButton(scene, screen);
     AddSidePanel(scene, screen);
 }
 

@@ -20,6 +20,7 @@ protected:
         Files::Write(game.DataFolder() / "services/remote_config.json",
                      R"({"Ads": "{\"percentAdsClosePopupWin\": 0, \"percentAdsClosePopupFailed\": 0, )"
                      R"(\"percentAdsPressPopupPlay\": 0, \"percentAdsPressPopupQuit\": 0, )"
+                     R"(\"percentAdsPressMapSpinClose\": 0, )"
                      R"(\"percentAdsPressMapShopClose\": 0, \"percentAdsPressReplayGameButton\": 0}"})");
         game.Set("CollectQuestTutorialController", 1);
     }
@@ -27,6 +28,7 @@ protected:
     void OpenMap() {
         game.Settle();
         game.Choose("Play");
+        if (game.IsShowing("SpinPopUp")) game.Choose("Close");
     }
 
     /// Two taps on one spot, the second after the first has been answered.

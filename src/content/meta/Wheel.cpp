@@ -87,15 +87,16 @@ const RegisteredTemplate spinPopup{SpinPopUp::PATH, BuildSpinPopup};
 } // namespace
 
 void AddWheelButton(Ref<LevelScene> scene, Ref<Object> screen) {
-    const Ref<Object> spot = AddGroup(screen, "Spin", {.at = {115, -290}, .anchor = Anchor::TOP_LEFT});
+    const Ref<Object> spot = AddGroup(screen, "Spin", {.at = {108, -280}, .anchor = Anchor::TOP_LEFT});
     const Ref<SpinManager> manager = spot->Add<SpinManager>();
     manager->levelScene = scene;
     manager->SpinData = SpinData::Instance();
     manager->activeColor = WHITE;
     manager->deactiveColor = Color::Hex(0xc4bccb);
     manager->shakeVector = {9, 0};
-    manager->spinImage = AddIcon(spot, "Wheel", "icons/Wheel", {.size = {180, 180}});
-    manager->spinButton = MakeButton(manager->spinImage->object);
+    const Ref<Object> button = AddPicture(spot, "Wheel", "ui/ButtonPink", {.size = {164, 172}})->object;
+    manager->spinImage = AddIcon(button, "Icon", "icons/Wheel", {{0, 10}, {136, 136}});
+    manager->spinButton = MakeButton(button);
     manager->spinButton->onClick.Subscribe(manager, &SpinManager::OnSpinClick);
     manager->backgroundTimeImage = AddPicture(spot, "CountDown", "ui/PillDark", {{0, -104}, {200, 64}})->object;
     manager->timeText = AddLabel(manager->backgroundTimeImage, "Time", "", Theme::Heading(34, WHITE));

@@ -106,7 +106,7 @@ TEST_F(LevelMap, TheWalkShutsTheButtonsButLeavingOpensThemAgain) {
     EXPECT_THAT(game.Popups(), IsEmpty());
     game.Tap("Home");
     game.Wait(1);
-    game.Choose("Play");
+    OpenMap();
     game.Choose("Level3");
     EXPECT_THAT(game.Popups(), ElementsAre("StartGamePopup"));
 }

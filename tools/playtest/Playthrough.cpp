@@ -178,7 +178,7 @@ std::string Playthrough::Question() {
     if (board && dialog.empty()) return TakesSwaps(*board) ? WHICH_SWAP : "";
     if (IsTimedPopupShowing()) return "";
     // The map keeps its level buttons shut while the avatar walks to the next one.
-    if (dialog.empty() && !GameSetting::canOpenStartGamePopUp) return "";
+    if (dialog.empty() && SceneLoader::ActiveName() == "LevelScene" && !GameSetting::canOpenStartGamePopUp) return "";
     const std::vector<std::string> controls = Controls();
     return controls.empty() ? "" : fmt::format("{} {}", Popups(), controls);
 }

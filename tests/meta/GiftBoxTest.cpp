@@ -24,3 +24,13 @@ TEST(GiftBox, PaysOnceUnderDoubleTapsAndRestarts) {
     EXPECT_EQ(CoinsSystem::Coin(), coins + 100);
     EXPECT_EQ(MessengerSystem::Instance().Count(), 0);
 }
+
+TEST(GiftBox, ItsMessageLeadsBackToItAndGoesWhenItPaysItsBooster) {
+    MapGame game(40);
+    for (int level = 1; level <= 6; ++level) game.Set(StarSystem::LevelKey(level), 3);
+    game.Visit();
+    EXPECT_THAT(game.Controls(), testing::Not(testing::Contains("GiftBox10")));
+    for (const char* control : {"InboxTab", "OpenGiftMessage", "GiftBox10"}) game.Use(control);
+    EXPECT_EQ(GameSetting::GetBoosterNumber(BoosterType::Shovel), 1);
+    EXPECT_EQ(MessengerSystem::Instance().Count(), 0);
+}

@@ -14,6 +14,9 @@ struct FlashItem {
 /// Picks an offer on the first launch of each day but the very first. No screen shows the offer.
 class FlashSaleController : public Singleton<FlashSaleController> {
 public:
+    /// After the usage counters, which it reads.
+    static constexpr int ScriptOrder = -100;
+
     std::vector<FlashItem> itemList;
     /// The length of the offer, once it has been announced.
     float FlashTime = 0;

@@ -97,5 +97,7 @@ def piece_record(cell, spare_color, boss_item):
 
 def cell_record(cell, spare_color, boss_item):
     """`spare_color` is for a piece that needs a colour and was given none."""
+    if cell.above.startswith("Ice") and cell.piece in ("empty", "lair"):
+        raise SketchError("ice without a piece in it can never be broken")
     layers = {"belowElement": cell.below, "aboveElement": cell.above}
     return piece_record(cell, spare_color, boss_item) | {name: layer for name, layer in layers.items() if layer}

@@ -21,7 +21,7 @@ GENEROUS_MOVES = 50
 LAST_BEGINNER_LEVEL = 10
 BEGINNER_SPARE_MOVES = 5
 FIRST_RATE, LAST_RATE, LAST_LEVEL = 0.86, 0.66, 200
-LESSON_RATE = 0.93
+LOWEST_RATE, LESSON_RATE = 0.66, 0.93
 # Added to the win rate by the level's last digit: a breather follows each boss, and each hard level.
 RHYTHM = [-0.05, 0.12, 0.04, 0.0, -0.02, -0.07, 0.10, 0.02, -0.02, -0.05]
 
@@ -31,7 +31,7 @@ def wanted_rate(drawn):
     if drawn.place.startswith("lessons"):
         return LESSON_RATE
     slope = FIRST_RATE + (LAST_RATE - FIRST_RATE) * min(drawn.number / LAST_LEVEL, 1)
-    return min(slope + RHYTHM[drawn.number % len(RHYTHM)], LESSON_RATE)
+    return min(max(slope + RHYTHM[drawn.number % len(RHYTHM)], LOWEST_RATE), LESSON_RATE)
 
 
 def quantile(values, share):

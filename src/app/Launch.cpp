@@ -17,9 +17,9 @@ namespace {
 constexpr const char* FIRST_SCENE = "LoadingScene";
 
 /// From back to front.
-const std::vector<std::string> SORTING_LAYERS{"Background", "InGameBackground", "Default",       "BelowGem", "Gem",
-                                              "Element",    "Hud",              "AboveGem",      "FxGem",    "GemFx",
-                                              "TutorialDim", "BlackTutorial",   "Popups",        "Overlay",  "Ads"};
+const std::vector<std::string> SORTING_LAYERS{
+    "Background", "InGameBackground", "Default",       "BelowGem", "Gem",     "Element", "Hud", "AboveGem", "FxGem",
+    "GemFx",      "TutorialDim",      "BlackTutorial", "Popups",   "Overlay", "Ads"};
 
 LocalTime SystemClock() {
     using namespace std::chrono;
@@ -50,7 +50,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<Engine> LaunchGame(const LaunchOptions& options, Devices devices, const std::function<void()>& prepare) {
+std::unique_ptr<Engine> LaunchGame(const LaunchOptions& options, Devices devices,
+                                   const std::function<void()>& prepare) {
     EngineSetup setup{
         .seed = options.seed,
         .dataFolder = std::filesystem::absolute(options.dataFolder),

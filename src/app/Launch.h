@@ -38,4 +38,5 @@ struct Devices {
 std::optional<int> ReadCommandLine(CLI::App& app, LaunchOptions& options, int argc, char** argv);
 
 /// Makes the engine and builds the first scene, with the managers in it. `prepare` runs between the two.
-std::unique_ptr<Engine> LaunchGame(const LaunchOptions& options, Devices devices, const std::function<void()>& prepare = {});
+std::unique_ptr<Engine> LaunchGame(const LaunchOptions& options, Devices devices,
+                                   const std::function<void()>& prepare = {});

@@ -51,10 +51,11 @@ struct Programs : testing::Test {
 
     Result Run(const std::string& program, const std::string& flags, std::string_view input = {}) const {
         Files::Write(folder.Path() / "input", input);
-        const int status = std::system(fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-                                                   "'{}' {} <input >output 2>errors",
-                                                   folder.Path().string(), (Folders::OfProgram() / program).string(), flags)
-                                           .c_str());
+        const int status =
+            std::system(fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+                                    "'{}' {} <input >output 2>errors",
+                                    folder.Path().string(), (Folders::OfProgram() / program).string(), flags)
+                            .c_str());
         return {WEXITSTATUS(status), Files::Read(folder.Path() / "output").value(),
                 Files::Read(folder.Path() / "errors").value()};
     }
@@ -76,7 +77,8 @@ TEST_F(Programs, AScriptWalksTheMainRoadAndItsProgressOutlivesTheProcess) {
     EXPECT_THAT(states[3]["sounds"], Contains("LevelComplete"));
     EXPECT_EQ(states[4]["scene"], "LevelScene");
 
-    const auto stored = Run("playtest", "--data-dir 'my data'", "get next_level\nget level_score_1\nget none").With("value");
+    const auto stored =
+        Run("playtest", "--data-dir 'my data'", "get next_level\nget level_score_1\nget none").With("value");
     ASSERT_EQ(stored.size(), 3);
     EXPECT_EQ(stored[0]["value"], 2);
     EXPECT_EQ(stored[1]["value"], states[3]["score"]);
@@ -107,10 +109,13 @@ TEST_F(Programs, AWrongCommandOrLevelIsAnsweredAndPlayGoesOn) {
 }
 
 TEST_F(Programs, AWrongFlagOrNoDisplayGetsOneLine) {
-    const std::vector<std::tuple<const char*, const char*, int>> cases{
-        {"playtest", "--bogus", 2},         {"playtest", "--levels 5-1", 2},  {"playtest", "--now 2030-02-30T00:00:00", 2},
-        {"toffee-trail", "--size 540", 2},  {"toffee-trail", "--seed -1", 2}, {"toffee-trail", "--scene Nowhere", 2},
-        {"toffee-trail", "--data-dir d", 1}};
+    const std::vector<std::tuple<const char*, const char*, int>> cases{{"playtest", "--bogus", 2},
+                                                                       {"playtest", "--levels 5-1", 2},
+                                                                       {"playtest", "--now 2030-02-30T00:00:00", 2},
+                                                                       {"toffee-trail", "--size 540", 2},
+                                                                       {"toffee-trail", "--seed -1", 2},
+                                                                       {"toffee-trail", "--scene Nowhere", 2},
+                                                                       {"toffee-trail", "--data-dir d", 1}};
     for (const auto& [program, flags, status] : cases) {
         const Result result = Run(program, flags);
         EXPECT_EQ(result.status, status) << flags;

@@ -29,7 +29,9 @@ public:
 private:
     static constexpr double PATIENCE_SECONDS = 300;
 
-    static std::string MoveTo(Vec2 point) { return fmt::format("mousemove {} {}", OnDisplay(point).x, OnDisplay(point).y); }
+    static std::string MoveTo(Vec2 point) {
+        return fmt::format("mousemove {} {}", OnDisplay(point).x, OnDisplay(point).y);
+    }
 
     static bool ClickAny(std::initializer_list<const char*> names) {
         for (const char* name : names) {

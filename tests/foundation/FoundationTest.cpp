@@ -88,8 +88,10 @@ TEST_F(Foundation, APoolFillsFromItsLevelOnAndNeverHandsAnInstanceOutTwice) {
 
 TEST_F(Foundation, AScheduledActionWaitsAFrameAndEndsWithItsOwner) {
     const auto owner = MakeOwner();
-    TaskUtil::Schedule(owner, [this] { calls += 1; }, 0);
-    TaskUtil::Schedule(owner, [this] { calls += 10; }, 1);
+    TaskUtil::Schedule(
+        owner, [this] { calls += 1; }, 0);
+    TaskUtil::Schedule(
+        owner, [this] { calls += 10; }, 1);
     EXPECT_EQ(calls, 0);
     game.Frames();
     owner->object->SetActive(false);
@@ -143,7 +145,9 @@ TEST_F(Foundation, TheDispatcherRemovesTheLatestHandlerAndKeepsItsTablesApart) {
 }
 
 TEST_F(Foundation, APressAnimationShutsOutOthersUntilItEndsOrItsObjectGoes) {
-    const auto press = [this](Ref<Object> button) { MyTween::AninButtonClickScaleUpToDown(button, [this] { ++calls; }); };
+    const auto press = [this](Ref<Object> button) {
+        MyTween::AninButtonClickScaleUpToDown(button, [this] { ++calls; });
+    };
     const Ref<Object> doomed = Object::Create("Doomed"), button = Object::Create("Button");
     press(doomed);
     press(button);

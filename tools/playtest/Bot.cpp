@@ -77,9 +77,7 @@ void Bot::Meddle() {
     case 1:
     case 2: return game.Swap(cell, game.Board()->IsValidPosition(neighbour.x, neighbour.y) ? neighbour : cell);
     case 3: return game.Click({whim.Range(view.min.x, view.max.x), whim.Range(view.min.y, view.max.y)});
-    case 4:
-        game.SetPaused(true);
-        return game.SetPaused(false);
+    case 4: game.SetPaused(true); return game.SetPaused(false);
     default: return TapAnyControl();
     }
 }

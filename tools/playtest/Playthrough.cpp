@@ -106,9 +106,8 @@ bool TakesSwaps(const GameBoard& board) {
 
 /// A popup without controls closes by itself.
 bool IsTimedPopupShowing() {
-    return std::ranges::any_of(Object::FindAll<Popup>(), [](Ref<Popup> popup) {
-        return !popup->object->GetInChildren<Control>(Search::All);
-    });
+    return std::ranges::any_of(Object::FindAll<Popup>(),
+                               [](Ref<Popup> popup) { return !popup->object->GetInChildren<Control>(Search::All); });
 }
 
 } // namespace
@@ -149,7 +148,8 @@ void Playthrough::Start() {
 void Playthrough::Quit() {
     if (!engine) return;
     engine->SetPaused(true);
-    skipped += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<double>(Time::UnscaledNow()));
+    skipped +=
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<double>(Time::UnscaledNow()));
     engine.reset();
 }
 

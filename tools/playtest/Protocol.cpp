@@ -83,7 +83,8 @@ private:
         if (name == "tap") return [this, control = in.Rest()] { game.Tap(control); };
         if (name == "wait") return [this, seconds = in.Number<double>()] { Wait(seconds); };
         if (name == "settle") return [this] { game.Settle(); };
-        if (name == "bot") return [this, &answer] { answer["result"] = bot.PlayLevel() == Outcome::Won ? "won" : "lost"; };
+        if (name == "bot")
+            return [this, &answer] { answer["result"] = bot.PlayLevel() == Outcome::Won ? "won" : "lost"; };
         if (name == "pause") return [this] { game.SetPaused(true); };
         if (name == "resume") return [this] { game.SetPaused(false); };
         if (name == "shot") return [this, file = in.Rest()] { game.Shot(file); };

@@ -65,7 +65,8 @@ struct Wishes {
         ice |= IsIce(layer) || goal.As<CollectAllIceGoal>();
         covers |= IsTeddy(layer) || goal.As<CollectAllTeddiesGoal>();
         prisons |= IsPrison(layer);
-        specials |= goal.As<CollectSpecialCandy01Goal>() || goal.As<MatchSpecialCandyGoal>() || goal.As<CollectShapeGoal>();
+        specials |=
+            goal.As<CollectSpecialCandy01Goal>() || goal.As<MatchSpecialCandyGoal>() || goal.As<CollectShapeGoal>();
         combinations |= goal.As<MatchSpecialCandyGoal>() != nullptr;
         if (const auto* block = goal.As<CollectSpecialBlockGoal>()) blocks.insert(block->specialBlockType);
         if (goal.As<DestroyAllChocolateGoal>()) blocks.insert(SpecialBlockType::Chocolate);
@@ -177,7 +178,8 @@ private:
         }
         if (!piece.IsCandy() || !piece.color || IsIce(piece.above) || IsPrison(piece.above)) return 0;
         float value = 1;
-        if (const auto wanted = wishes.colors.find(*piece.color); wanted != wishes.colors.end()) value += wanted->second;
+        if (const auto wanted = wishes.colors.find(*piece.color); wanted != wishes.colors.end())
+            value += wanted->second;
         if (static_cast<int>(*piece.color) >= PLAYABLE_COLOR_COUNT) value += WANTED_CANDY;
         if (piece.kind == Kind::Monkey) value += RARE_CHANCE;
         if (piece.kind == Kind::CounterBomb) value += WANTED_CANDY;

@@ -20,7 +20,8 @@ void BackgroundMusic::OnFirstRun() {
 void BackgroundMusic::ReduceBackgroundMusicToZero() {
     // An earlier fade left running could not be stopped any more, and would silence the next track.
     KillTweenVolume();
-    volumeTween = Tweens::Value(this, Volume(), 0, FruitPartySoundReduceTime, [this](float volume) { SetVolume(volume); });
+    volumeTween =
+        Tweens::Value(this, Volume(), 0, FruitPartySoundReduceTime, [this](float volume) { SetVolume(volume); });
 }
 
 } // namespace Cordale::Core

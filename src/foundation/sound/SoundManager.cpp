@@ -46,7 +46,8 @@ void SoundManager::SetMusicEnabled(bool on) {
 }
 
 void SoundManager::PlaySound(const AudioClip& clip, bool loop) {
-    if (clip && IsStoredAsOn(GameSetting::SOUND_PLAYERPREF_KEY)) soundPool->GetObject()->Get<SoundFx>()->Play(clip, loop);
+    if (clip && IsStoredAsOn(GameSetting::SOUND_PLAYERPREF_KEY))
+        soundPool->GetObject()->Get<SoundFx>()->Play(clip, loop);
 }
 
 void SoundManager::PlaySound1(const std::string& soundName, bool loop) { PlaySound(nameToSound.at(soundName), loop); }
@@ -72,7 +73,8 @@ void SoundFx::Play(const AudioClip& clip, bool loop) {
     audioSource->clip = clip;
     audioSource->loop = loop;
     audioSource->Play();
-    TaskUtil::Schedule(this, [this] { DisableSoundFx(); }, clip.length + RETURN_MARGIN_SECONDS);
+    TaskUtil::Schedule(
+        this, [this] { DisableSoundFx(); }, clip.length + RETURN_MARGIN_SECONDS);
 }
 
 void SoundFx::DisableSoundFx() { FruitExtensionUtil::DePool(object); }

@@ -75,7 +75,8 @@ int64_t ReadInteger(const Value& json, const Place& place, int64_t min, int64_t 
         if (std::abs(real) > LARGEST_EXACT) place.Fail("the number does not fit");
     }
     const auto number = json.get<int64_t>();
-    if (number < min || number > max || (json.is_number_unsigned() && number < 0)) place.Fail("the number does not fit");
+    if (number < min || number > max || (json.is_number_unsigned() && number < 0))
+        place.Fail("the number does not fit");
     return number;
 }
 

@@ -52,7 +52,8 @@ namespace Detail {
 template <class T, template <class...> class Of> inline constexpr bool IS = false;
 template <template <class...> class Of, class... Args> inline constexpr bool IS<Of<Args...>, Of> = true;
 
-template <class T> concept Described = boost::describe::has_describe_members<T>::value;
+template <class T>
+concept Described = boost::describe::has_describe_members<T>::value;
 template <class T>
 using Members = boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
 
@@ -87,7 +88,8 @@ template <class List> List ReadList(const Value& json, const Place& place) {
     place.Expect(json.is_array(), "a list");
     List list;
     list.reserve(json.size());
-    for (const Value& item : json) list.push_back(FromValue<typename List::value_type>(item, {{}, &place, list.size()}));
+    for (const Value& item : json)
+        list.push_back(FromValue<typename List::value_type>(item, {{}, &place, list.size()}));
     return list;
 }
 
@@ -95,7 +97,8 @@ template <class Map> Map ReadMap(const Value& json, const Place& place) {
     place.Expect(json.is_structured(), "an object or a list of pairs");
     Map map;
     const auto add = [&map](const Value& key, const Value& value, const Place& at) {
-        map.insert_or_assign(FromValue<typename Map::key_type>(key, at), FromValue<typename Map::mapped_type>(value, at));
+        map.insert_or_assign(FromValue<typename Map::key_type>(key, at),
+                             FromValue<typename Map::mapped_type>(value, at));
     };
     for (const auto& entry : json.items()) {
         const Place at{entry.key(), &place};
@@ -215,7 +218,8 @@ template <class T> Value ToValue(const T& value) {
         return WritePointer(value);
     } else {
         Value record = Value::object();
-        boost::mp11::mp_for_each<Members<T>>([&](auto member) { record[member.name] = ToValue(value.*member.pointer); });
+        boost::mp11::mp_for_each<Members<T>>(
+            [&](auto member) { record[member.name] = ToValue(value.*member.pointer); });
         return record;
     }
 }

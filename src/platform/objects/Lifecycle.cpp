@@ -115,9 +115,7 @@ void Lifecycle::UpdateActivity(Object& object, Components& changed) {
 
 std::pair<int, int64_t> Lifecycle::Rank(Ref<Component> component) { return {component->order, component->serial}; }
 
-void Lifecycle::SortByScriptOrder(Components& components) {
-    std::ranges::sort(components, {}, Rank);
-}
+void Lifecycle::SortByScriptOrder(Components& components) { std::ranges::sort(components, {}, Rank); }
 
 void Lifecycle::Create(Component& component) {
     if (component.created || !component.object->activeInHierarchy || component.object->IsDoomed()) return;
@@ -146,7 +144,8 @@ void Lifecycle::RunFirstRuns() {
         std::erase(due, Ref<Component>());
         SortByScriptOrder(due);
         for (const auto component : due) {
-            if (!component->activated || component->object->IsDoomed() || std::exchange(component->hasRun, true)) continue;
+            if (!component->activated || component->object->IsDoomed() || std::exchange(component->hasRun, true))
+                continue;
             Call(*component, [&] { component->OnFirstRun(); });
         }
     }

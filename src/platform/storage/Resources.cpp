@@ -48,7 +48,8 @@ std::vector<std::string> List(std::string_view folder) {
     for (const auto& entry : fs::directory_iterator(*found)) {
         if (entry.path().extension() == ".json") paths.push_back((folder / entry.path().stem()).string());
     }
-    std::ranges::sort(paths, {}, [](const std::string& path) { return std::pair(path.size(), std::string_view(path)); });
+    std::ranges::sort(paths, {},
+                      [](const std::string& path) { return std::pair(path.size(), std::string_view(path)); });
     return paths;
 }
 

@@ -175,7 +175,8 @@ void KillAll(Owner target) {
 }
 
 bool IsTweening(Owner target) {
-    return std::ranges::any_of(*allTweens, [&](const auto& tween) { return tween->IsAlive() && tween->target == target; });
+    return std::ranges::any_of(*allTweens,
+                               [&](const auto& tween) { return tween->IsAlive() && tween->target == target; });
 }
 
 void StepFrame(float seconds) { Step(seconds, false); }

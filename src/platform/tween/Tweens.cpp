@@ -167,11 +167,13 @@ Tween SizeDelta(Ref<Object> target, Vec2 to, float seconds) {
 }
 
 Tween Fade(Ref<Drawable> target, float alpha, float seconds) {
-    return To(target, alpha, seconds, [](const Drawable& drawable) { return drawable.color.a; }, &Drawable::SetAlpha);
+    return To(
+        target, alpha, seconds, [](const Drawable& drawable) { return drawable.color.a; }, &Drawable::SetAlpha);
 }
 
 Tween Fade(Ref<CanvasGroup> target, float alpha, float seconds) {
-    return To(target, alpha, seconds, &CanvasGroup::alpha, [](CanvasGroup& group, float value) { group.alpha = value; });
+    return To(target, alpha, seconds, &CanvasGroup::alpha,
+              [](CanvasGroup& group, float value) { group.alpha = value; });
 }
 
 Tween Tint(Ref<Drawable> target, Color to, float seconds) {

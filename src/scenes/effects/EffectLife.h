@@ -10,7 +10,8 @@ public:
 
 private:
     void OnActivate() override {
-        TaskUtil::Schedule(this, [this] { object->Destroy(); }, lifetime);
+        TaskUtil::Schedule(
+            this, [this] { object->Destroy(); }, lifetime);
     }
 
     float lifetime;

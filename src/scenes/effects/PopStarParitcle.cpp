@@ -7,5 +7,6 @@
 void PopStarParitcle::PlayPopStar() {
     constexpr float SOUND_LEAD = 0.1f;
     SoundPlayer::Instance->PlayOneShot(popSoundName);
-    TaskUtil::Schedule(this, [this] { ps->Play(); }, SOUND_LEAD);
+    TaskUtil::Schedule(
+        this, [this] { ps->Play(); }, SOUND_LEAD);
 }

@@ -35,7 +35,8 @@ void StripFxMove::OnActivate() {
     const Vec2 way = direction == StripeDirection::Horizontal ? Vec2(REACH, 0) : Vec2(0, REACH);
     SendArm(fx1, -way, moveTime);
     SendArm(fx2, way, moveTime);
-    TaskUtil::Schedule(this, [this] { Finish(); }, moveTime);
+    TaskUtil::Schedule(
+        this, [this] { Finish(); }, moveTime);
 }
 
 void StripFxMove::Finish() {

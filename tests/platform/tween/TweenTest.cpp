@@ -49,8 +49,14 @@ TEST_F(TweenTest, EveryMoveEndsExactlyWhereItShould) {
     const Vec2 goal(3, 1);
     const std::vector<std::pair<std::function<Tween()>, Vec2>> cases{
         {[&] { return Tweens::Jump(object, goal, 2, 3, 0.3f); }, goal},
-        {[&] { return Tweens::Path(object, {{0, 0}, {1, 5}, goal}, 0.3f).SetEase(Ease::OutBack); }, goal},
-        {[&] { return Tweens::Path(object, {{0, 0}}, 0); }, {0, 0}},
+        {[&] {
+             return Tweens::Path(object, {{0, 0}, {1, 5}, goal}, 0.3f).SetEase(Ease::OutBack);
+         },
+         goal},
+        {[&] {
+             return Tweens::Path(object, {{0, 0}}, 0);
+         },
+         {0, 0}},
         {[&] { return Tweens::LocalMoveBy(object, goal, 0.3f).SetFixedStep(); }, goal},
         {[&] { return Tweens::Shake(object, 1, 0.3f); }, {0, 0}},
     };

@@ -25,8 +25,10 @@ template <class One, class Other> bool IsPair(Ref<Tile> a, Ref<Tile> b) {
 Found Classify(Ref<Tile> a, Ref<Tile> b) {
     using std::make_unique;
     if (IsPair<ColorBomb, ColorBomb>(a, b)) return {make_unique<TwoColorBombCombo>(), Kind::BoomXBoom};
-    if (IsPair<ColorBomb, WrappedCandy>(a, b)) return {make_unique<ColorBombWithWrappedCandyCombo>(), Kind::WrappedXBoom};
-    if (IsPair<ColorBomb, StripedCandy>(a, b)) return {make_unique<ColorBombWithStripedCandyCombo>(), Kind::StripedXBoom};
+    if (IsPair<ColorBomb, WrappedCandy>(a, b))
+        return {make_unique<ColorBombWithWrappedCandyCombo>(), Kind::WrappedXBoom};
+    if (IsPair<ColorBomb, StripedCandy>(a, b))
+        return {make_unique<ColorBombWithStripedCandyCombo>(), Kind::StripedXBoom};
     if (IsPair<ColorBomb, Candy>(a, b)) return {make_unique<ColorBombWithCandyCombo>()};
     if (IsPair<WrappedCandy, WrappedCandy>(a, b)) return {make_unique<TwoWrappedCandyCombo>(), Kind::WrappedXWrapped};
     if (IsPair<WrappedCandy, StripedCandy>(a, b)) {

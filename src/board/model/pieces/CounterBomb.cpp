@@ -50,7 +50,8 @@ void CounterBomb::OnActivate() {
     Candy::OnActivate();
     Actived = false;
     sparkFX->SetActive(false);
-    TaskUtil::Schedule(this, [this] { sparkFX->SetActive(true); }, AppearFXTime);
+    TaskUtil::Schedule(
+        this, [this] { sparkFX->SetActive(true); }, AppearFXTime);
 }
 
 void CounterBomb::DisplayTextHealth() { numberRender->sprite = NumberSpriteController::Instance->GetSprite(health); }

@@ -51,7 +51,8 @@ void Tile::OnActivate() {
     if (const Ref<Animator> animator = Get<Animator>()) animator->SetEnabled(true);
     if (const Ref<BoxCollider> box = Get<BoxCollider>()) {
         box->SetEnabled(false);
-        TaskUtil::Schedule(this, [box] { box->SetEnabled(true); }, UNTOUCHABLE_TIME);
+        TaskUtil::Schedule(
+            this, [box] { box->SetEnabled(true); }, UNTOUCHABLE_TIME);
     }
 }
 

@@ -69,18 +69,26 @@ void BaseScene::FadeInPanel(Ref<Image> panel, bool alphaEqualOne, CallBack callb
                         : FadeIn(panel, FADE_SECONDS, std::move(callback)));
 }
 
-void BaseScene::RemoveTopPanel() {
-    const Ref<Object> panel = Pop(currentPanels);
+void BaseScene::RemovePanel(size_t depth) {
+    if (currentPanels.empty()) return;
+    const auto entry = currentPanels.begin() + static_cast<ptrdiff_t>(std::min(depth, currentPanels.size() - 1));
+    const Ref<Object> panel = *entry;
+    currentPanels.erase(entry);
     if (panel) Start(FadeOut(panel->Get<Image>(), FADE_SECONDS, WhileAlive(panel, [panel] { panel->Destroy(); })));
 }
 
-void BaseScene::ClosePopup() {
-    if (Pop(currentPopups)) RemoveTopPanel();
+void BaseScene::ClosePopup(Ref<Object> popup) {
+    // Not simply the top: a popup can close under one that has just opened, and its panel would block the scene for
+    // good.
+    const auto entry = std::ranges::find(currentPopups, popup);
+    if (entry == currentPopups.end()) return;
+    RemovePanel(entry - currentPopups.begin());
+    currentPopups.erase(entry);
 }
 
 void BaseScene::CloseCurrentPopup() {
     if (currentPopups.empty()) return;
-    RemoveTopPanel();
+    RemovePanel(currentPopups.size() - 1);
     if (const Ref<Object> top = currentPopups.back()) top->Get<Popup>()->Close();
 }
 

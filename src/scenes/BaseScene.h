@@ -35,8 +35,8 @@ public:
                                     std::move(closeCallBack)));
     }
 
-    /// Takes the top popup and the top panel off their stacks, whichever popup is closing.
-    void ClosePopup();
+    /// Takes a closing popup and its panel off their stacks.
+    void ClosePopup(Ref<Object> popup);
     void CloseCurrentPopup();
     /// Throws when no popup is open.
     Ref<Popup> GetCurrentPopup() const;
@@ -55,7 +55,8 @@ private:
     Routine LoadPopup(std::string popupName, std::function<void(Ref<Popup>, Ref<Image> panel)> onCreated);
     Ref<Image> LayPanel();
     void FadeInPanel(Ref<Image> panel, bool alphaEqualOne, CallBack callback);
-    void RemoveTopPanel();
+    /// Fades out the panel at this place in the stack, or the top one if there are fewer.
+    void RemovePanel(size_t depth);
 
     Routine FadeIn(Ref<Image> image, float time, CallBack callback);
     Routine FadeInVer2(Ref<Image> image, float time, CallBack callback);

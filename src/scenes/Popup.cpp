@@ -17,7 +17,7 @@ void Popup::Close() {
     if (closing) return;
     closing = true;
     onClose.Raise();
-    if (parentScene) parentScene->ClosePopup();
+    if (parentScene) parentScene->ClosePopup(object);
     if (animator) {
         animator->Play("Close");
         Start(DestroyPopup());

@@ -68,3 +68,15 @@ TEST_F(PopupStack, AMissingTemplateLeavesTheScreenUsable) {
     game.Settle();
     EXPECT_THAT(game.Controls(), Contains("Play"));
 }
+
+TEST_F(PopupStack, APopupThatClosesUnderAnotherTakesItsOwnPanel) {
+    Scene()->OpenPopup(ALERT);
+    game.Wait(0.3);
+    const Ref<Popup> lower = Scene()->GetCurrentPopup();
+    Scene()->OpenPopup(ALERT);
+    game.Wait(0.3);
+    lower->Close();
+    game.Settle();
+    game.Choose("Ok");
+    EXPECT_EQ(CanvasChildren(), 0);
+}

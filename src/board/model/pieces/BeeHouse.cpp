@@ -17,7 +17,6 @@
 namespace Cordale::Game::Common {
 namespace {
 
-constexpr int FireNumber = 3;
 constexpr float BEE_VELOCITY = 5;
 constexpr float BEE_INTERVAL = 0.5f;
 constexpr float DEATH_TIME = 0.52f;

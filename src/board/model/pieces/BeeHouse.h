@@ -38,6 +38,8 @@ public:
     void TakeDamage();
 
 private:
+    static constexpr int FireNumber = 3;
+
     struct Target {
         Lease piece;
         Vec2 place;

@@ -18,6 +18,8 @@ private:
 
 } // namespace
 
+const size_t ONE_IN_SO_MANY_IS_PLAYED = 1;
+
 bool Read(std::string_view text, Engine& /*engine*/) {
     App::GetServices().http = std::make_shared<Server>(text);
     bool usable = false;

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int FRAMES_PER_SECOND = 10;
 constexpr double MOMENT_SECONDS = 1;
-constexpr size_t ONE_IN_SO_MANY_IS_PLAYED = 64;
 
 PlaythroughOptions OptionsFor(const std::filesystem::path& folder) {
     return {.launch = {.dataFolder = folder / "data", .extraResources = folder / "resources"},

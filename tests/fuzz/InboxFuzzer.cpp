@@ -4,6 +4,8 @@
 
 constexpr const char* INBOX_FILE = "MessengeData.json";
 
+const size_t ONE_IN_SO_MANY_IS_PLAYED = 16;
+
 bool Read(std::string_view text, Engine& /*engine*/) {
     Files::Write(App::DataFolder() / INBOX_FILE, text);
     MessengerSystem& inbox = MessengerSystem::Instance();

@@ -12,6 +12,8 @@ constexpr int STEPS = 4;
 
 } // namespace
 
+const size_t ONE_IN_SO_MANY_IS_PLAYED = 32;
+
 bool Read(std::string_view text, Engine& /*engine*/) try {
     return !LevelCheck::FindFault(Json::Read<Level>(text, "level"));
 } catch (const Json::Error&) {

@@ -2,6 +2,8 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
 
+const size_t ONE_IN_SO_MANY_IS_PLAYED = 64;
+
 bool Read(std::string_view text, Engine& /*engine*/) {
     const std::filesystem::path file = App::DataFolder() / "prefs.json";
     Files::Write(file, text);

@@ -4,6 +4,8 @@
 #include "meta/quests/legacy/QuestStorage.h"
 #include "platform/storage/Prefs.h"
 
+const size_t ONE_IN_SO_MANY_IS_PLAYED = 4;
+
 bool Read(std::string_view text, Engine& /*engine*/) {
     Prefs::SetString(QuestStorage::Key(), text);
     QuestStorage::Instance().Save();

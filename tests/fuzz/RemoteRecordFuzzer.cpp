@@ -2,6 +2,8 @@
 #include "platform/storage/Files.h"
 #include "services/RemoteConfigController.h"
 
+const size_t ONE_IN_SO_MANY_IS_PLAYED = 64;
+
 bool Read(std::string_view text, Engine& engine) {
     Files::Write(App::DataFolder() / "services/remote_config.json", text);
     Object::Create("RemoteConfigController")->Add<RemoteConfigController>();

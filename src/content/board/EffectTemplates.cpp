@@ -77,7 +77,7 @@ Ref<Object> AddSweepArm(Ref<Object> root, Vec2 heading, float degrees, float lea
 } // namespace
 
 void BuildCandyBurst(Ref<Object> root) {
-    root->Add<ParticleEmitter>(Debris("fx/Shard", 10, 700, 58), Sorting("FxGem", 3));
+    root->Add<ParticleEmitter>(Debris("fx/Shard", 10, 700, 58), Sorting("FxGem", 4));
     root->Add<CandyFx>();
     AddLight(root, Swell("fx/Glow", WHITE.WithAlpha(0.7f), 120, 190, 0.2f));
     AddLight(root, Swell("fx/Ring", WHITE.WithAlpha(0.8f), 60, 170, 0.26f));

@@ -106,6 +106,8 @@ Ref<ParticleEmitter> Add(Ref<Object> parent, ParticleStyle style) {
 Ref<ParticleEmitter> AddLight(Ref<Object> parent, ParticleStyle style) {
     const Ref<ParticleEmitter> light = Add(parent, std::move(style));
     light->additive = true;
+    // All light is drawn together, since every change between light and matter costs a draw call.
+    light->sorting.SetOrder(light->sorting.Order() + 1);
     return light;
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/GameSetting.h"
 
+#include "foundation/Counting.h"
 #include "foundation/FileUtils.h"
 #include "platform/storage/Prefs.h"
 
@@ -30,7 +31,7 @@ int GetBoosterNumber(BoosterType boosterType) { return Prefs::GetInt(StockKey(bo
 void SetBoosterNumber(BoosterType boosterType, int value) { Prefs::SetInt(StockKey(boosterType), value); }
 
 void AddMoreBoosterNumber(BoosterType boosterType, int more) {
-    SetBoosterNumber(boosterType, GetBoosterNumber(boosterType) + more);
+    SetBoosterNumber(boosterType, SaturatingSum(GetBoosterNumber(boosterType), more));
 }
 
 bool IsBoosterUnlocked(BoosterType boosterType) {

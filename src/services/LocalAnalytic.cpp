@@ -1,5 +1,6 @@
 #include "services/LocalAnalytic.h"
 
+#include "foundation/Counting.h"
 #include "platform/Engine.h"
 #include "platform/storage/Prefs.h"
 
@@ -38,14 +39,14 @@ std::string LocalAnalytic::NowDayToString() {
 }
 
 void LocalAnalytic::InitInAwake() {
-    SetLogAppNumber(logAppNumber() + 1);
+    SetLogAppNumber(SaturatingSum(logAppNumber(), 1));
     if (const std::string today = NowDayToString(); LastDayValue() != today) {
         SetLastDayValue(today);
-        SetLogAppDay(logAppDay() + 1);
+        SetLogAppDay(SaturatingSum(logAppDay(), 1));
         SetLogAppNumberInDay(0);
         SetTimeInGameToDay(0);
     }
-    SetLogAppNumberInDay(logAppNumberInDay() + 1);
+    SetLogAppNumberInDay(SaturatingSum(logAppNumberInDay(), 1));
 }
 
 void LocalAnalytic::OnFrame() {

@@ -1,5 +1,6 @@
 #include "meta/prompts/RateController.h"
 
+#include "foundation/Counting.h"
 #include "meta/prompts/RatePopup.h"
 #include "platform/Engine.h"
 #include "platform/services/Services.h"
@@ -20,7 +21,7 @@ int RateController::PlayingTimes() { return Prefs::GetInt(PLAYING_TIMES_KEY); }
 void RateController::OpenRateLink() { App::GetServices().links->Open(App::GetServices().StorePageAddress()); }
 
 void RateController::InitInAwake() {
-    Prefs::SetInt(PLAYING_TIMES_KEY, PlayingTimes() + 1);
+    Prefs::SetInt(PLAYING_TIMES_KEY, SaturatingSum(PlayingTimes(), 1));
     RatePopup::OnRatePopupClicked.Subscribe(this, &RateController::RatePopup_OnRatePopupClicked);
 }
 

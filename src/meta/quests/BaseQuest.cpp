@@ -3,6 +3,7 @@
 #include "board/model/level/EnumDescriptions.h"
 #include "board/model/level/Level.h"
 #include "board/model/manager/PuzzleMatchManager.h"
+#include "foundation/Counting.h"
 #include "foundation/FileUtils.h"
 #include "meta/quests/QuestEnumDescriptions.h"
 #include "meta/quests/QuestGroup.h"
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 
 BOOST_DESCRIBE_ENUM(QuestState, Waitting, Processing, Complete, Claimed)
 BOOST_DESCRIBE_STRUCT(RewardHolder, (), (rewardType, rewardNumber))
@@ -78,10 +78,7 @@ int CollectQuest::CurrentCollectNumber() const { return Prefs::GetInt(GetCollect
 
 void CollectQuest::SetCurrentCollectNumber(int number) { Prefs::SetInt(GetCollectKey(), number); }
 
-void CollectQuest::Collect(int amount) {
-    const int64_t sum = int64_t{CurrentCollectNumber()} + amount;
-    SetCurrentCollectNumber(static_cast<int>(std::clamp<int64_t>(sum, INT_MIN, INT_MAX)));
-}
+void CollectQuest::Collect(int amount) { SetCurrentCollectNumber(SaturatingSum(CurrentCollectNumber(), amount)); }
 
 void CollectQuest::StartProgress() {
     BaseQuest::StartProgress();

@@ -1,6 +1,7 @@
 #include "meta/quests/QuestGroup.h"
 
 #include "board/model/manager/PuzzleMatchManager.h"
+#include "foundation/Counting.h"
 #include "meta/panel/QuestUIController.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
@@ -36,7 +37,7 @@ void QuestGroup::UpdateState() {
 }
 
 void QuestGroup::NextQuest() {
-    SetQuestIndex(QuestIndex() + 1);
+    SetQuestIndex(SaturatingSum(QuestIndex(), 1));
     processingQuest = QuestAtIndex();
     if (processingQuest) StartCurrentQuest();
 }
@@ -50,6 +51,6 @@ std::shared_ptr<BaseQuest> QuestGroup::QuestAtIndex() const {
 
 void QuestGroup::StartCurrentQuest() {
     processingQuest->SetState(QuestState::Processing);
-    QuestUIController::SetInsertIndexCounter(QuestUIController::InsertIndexCounter() + 1);
+    QuestUIController::SetInsertIndexCounter(SaturatingSum(QuestUIController::InsertIndexCounter(), 1));
     processingQuest->SetSortIndex(QuestUIController::InsertIndexCounter());
 }

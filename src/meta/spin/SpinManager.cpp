@@ -1,5 +1,6 @@
 #include "meta/spin/SpinManager.h"
 
+#include "foundation/Counting.h"
 #include "foundation/GameSetting.h"
 #include "foundation/TimeUtils.h"
 #include "meta/spin/SpinPopUp.h"
@@ -132,7 +133,7 @@ int SpinManager::RandomItem(const std::vector<float>& probs) {
 }
 
 float SpinManager::GetAngleForSpin() {
-    Prefs::SetInt(SPIN_COUNT_KEY, SpinCount() + 1);
+    Prefs::SetInt(SPIN_COUNT_KEY, SaturatingSum(SpinCount(), 1));
     StopShaking();
 
     const std::vector<SpinItem>& slots = SpinData.SpinItem();

@@ -1,5 +1,6 @@
 #include "scenes/map/StarSystem.h"
 
+#include "foundation/Counting.h"
 #include "foundation/GameSetting.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
@@ -10,7 +11,9 @@ constexpr const char* TEST_TOTAL_KEY = "total_stars";
 
 int SumOfStars(int firstLevel, int lastLevel) {
     int sum = 0;
-    for (int level = firstLevel; level <= lastLevel; ++level) sum += StarSystem::StarsOfLevel(level);
+    for (int level = firstLevel; level <= lastLevel; ++level) {
+        sum = SaturatingSum(sum, StarSystem::StarsOfLevel(level));
+    }
     return sum;
 }
 

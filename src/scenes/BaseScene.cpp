@@ -9,6 +9,8 @@
 
 #include <stdexcept>
 
+#include <algorithm>
+
 namespace {
 
 constexpr float FADE_SECONDS = 0.2f;

@@ -62,7 +62,7 @@ def wait_until(condition):
 
 
 def run_game(build, is_black, scene="LoadingScene", play=lambda: None):
-    """The seconds until the first picture, and the peak megabytes."""
+    """The seconds until the first picture, by the clock and on the main thread, and the peak megabytes."""
     wait_until(is_black)
     with tempfile.TemporaryDirectory() as profile:
         if scene == "GameScene":
@@ -74,10 +74,11 @@ def run_game(build, is_black, scene="LoadingScene", play=lambda: None):
         try:
             wait_until(lambda: not is_black())
             seconds = time.monotonic() - began
+            busy = int(Path(f"/proc/{game.pid}/schedstat").read_text().split()[0]) / 1e9
             play()
         finally:
             game.terminate()
-        return seconds, finish(game)[1]
+        return seconds, busy, finish(game)[1]
 
 
 def pointer(*words):
@@ -97,11 +98,12 @@ def swap_at_random():
 
 def measure_window(build):
     with x_server() as is_black:
-        starts = [run_game(build, is_black)[0] for _ in range(STARTS)]
-        print(f"first picture: {statistics.median(starts):.2f} s, at worst {max(starts):.2f} s")
+        starts, busy, _ = zip(*(run_game(build, is_black) for _ in range(STARTS)))
+        print(f"first picture: {statistics.median(starts):.2f} s, at worst {max(starts):.2f} s, "
+              f"{statistics.median(busy):.2f} s of it on the main thread")
         visits = {"LoadingScene": lambda: time.sleep(5), "LevelScene": scroll_map, "GameScene": swap_at_random}
         for scene, play in visits.items():
-            print(f"peak memory from {scene}: {run_game(build, is_black, scene, play)[1]:.0f} MB")
+            print(f"peak memory from {scene}: {run_game(build, is_black, scene, play)[2]:.0f} MB")
 
 
 if __name__ == "__main__":

@@ -51,6 +51,10 @@ GameSceneParts AddMainObjects(Ref<Object> root) {
     return parts;
 }
 
+const RegisteredScene gameScene{"GameScene", BuildGameScene};
+
+} // namespace
+
 void BuildGameScene(Ref<Object> root) {
     AddScenery(root);
     GameSceneParts parts = AddMainObjects(root);
@@ -65,7 +69,3 @@ void BuildGameScene(Ref<Object> root) {
     AddGiftDialog(parts);
     AddTutorial(parts);
 }
-
-const RegisteredScene gameScene{"GameScene", BuildGameScene};
-
-} // namespace

@@ -37,6 +37,9 @@ inline void SpanWidth(Ref<Object> part, Vec2 edge, float y, float height) {
     part->SetAnchoredPosition({0, y});
 }
 
+/// The whole scene, out of the pieces below.
+void BuildGameScene(Ref<Object> root);
+
 /// The board's `warningMoveAnimation` and `moveBoardPos` are on its moves counter.
 void AddTopBar(GameSceneParts& parts);
 void AddGoalWidgets(const GameSceneParts& parts);

@@ -4,6 +4,7 @@
 #include "devtools/panel/DebugUI.h"
 #include "platform/core/Time.h"
 #include "platform/storage/Files.h"
+#include "scenes/hud/GameUi.h"
 
 #include <set>
 
@@ -25,6 +26,7 @@ void ExpectDistinctPictures(const std::filesystem::path& folder, const std::set<
 TEST(LevelCapture, WritesOnePictureForEachLevelOfItsRange) {
     DevScene game;
     const auto tool = CaptureLevelUtil::Instance;
+    tool->duration = 2;
     tool->startLevel = 12;
     tool->endLevel = 11;
     game.Use("CaptureLevelUtil.Cap");
@@ -36,13 +38,14 @@ TEST(LevelCapture, WritesOnePictureForEachLevelOfItsRange) {
     game.Wait(7);
     ExpectDistinctPictures(game.DataFolder() / "captures/levels", {"12.png", "13.png"});
     EXPECT_EQ(game.Board()->level->id, 13);
+    EXPECT_EQ(game.Board()->gameUi->levelText->text, "Level 13");
 }
 
 TEST(LevelCapture, ReportsAPictureThatCannotBeWrittenAndStops) {
     DevScene game;
     Files::Write(game.DataFolder() / "captures", "a file in the folder's place");
     game.Use("CaptureLevelUtil.Cap");
-    game.Wait(5);
+    game.Wait(10);
     game.expectedErrors = 1;
     EXPECT_EQ(DeveloperConsole::Instance->object->pose.alpha, 1);
 }

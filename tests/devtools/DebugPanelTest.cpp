@@ -46,7 +46,8 @@ TEST(DebugPanel, CheatsActOnTheGameOnlyWhenAsked) {
     EXPECT_EQ(Prefs::GetInt("total_stars"), 10);
     QuestManager::Instance->Init();
     game.Use("TestMirror.TestQuest");
-    EXPECT_EQ(QuestManager::Instance->collectBugGroup->CollectValue(), 10);
+    const auto& quest = dynamic_cast<CollectQuest&>(*QuestManager::Instance->collectBugGroup->processingQuest);
+    EXPECT_EQ(quest.CurrentCollectNumber(), 10);
     game.Use("SendEvent");
     EXPECT_THAT(game.TakeEvents(), testing::Contains("TEST_WRENHOLT"));
 }

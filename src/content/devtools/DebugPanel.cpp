@@ -132,7 +132,9 @@ void AddDebugPanel(Ref<Object> canvas) {
     AddInspectorButtons(grid);
 
     const Place corner{{-95, -42}, {180, 76}, Anchor::TOP_RIGHT};
-    AddButtonFace(canvas, "Debug", "Debug", Hue::Grey, corner)->Add<Button>()->onClick.Subscribe(panel, &DebugUI::OnOff);
+    AddButtonFace(canvas, "Debug", "Debug", Hue::Grey, corner)
+        ->Add<Button>()
+        ->onClick.Subscribe(panel, &DebugUI::OnOff);
 }
 
 /// Keeps its object through later scenes.

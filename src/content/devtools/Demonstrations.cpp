@@ -9,7 +9,7 @@
 
 namespace {
 
-/// Over the display and under the pieces that fly to it.
+/// Over the display, and under a piece in flight, which is lifted to this same layer.
 Sorting DemoSorting(int order = 1) { return {"AboveGem", order}; }
 
 Ref<Object> AddDemo(Ref<Object> root, const char* name, Vec2 position, float scale = 1) {

@@ -8,6 +8,7 @@
 #include "devtools/panel/Cheats.h"
 #include "platform/Engine.h"
 #include "platform/objects/SceneLoader.h"
+#include "scenes/hud/GameUi.h"
 
 namespace {
 
@@ -15,7 +16,9 @@ std::filesystem::path CaptureFolder(const char* name) { return App::DataFolder()
 
 void BuildDevToolsScene(Ref<Object> root) {
     BuildGameScene(root);
-    root->AddChild("LevelCapture")->Add<CaptureLevelUtil>()->path = CaptureFolder("levels");
+    const auto capture = root->AddChild("LevelCapture")->Add<CaptureLevelUtil>();
+    capture->path = CaptureFolder("levels");
+    capture->duration = GameUi::GOAL_APPEAR_DELAY + 1;
     root->AddChild("MoveCheat")->Add<SetLimitMoveToOne>();
     AddDeveloperOverlay(root);
 }
@@ -43,9 +46,13 @@ TileStack AddTileStack(Ref<Object> root) {
             AddIcon(canvas, "Above", "board/Prison1", place)};
 }
 
-std::vector<Sprite> CandySprites() { return SpritesIn("pieces", {"Blue", "Green", "Orange", "Purple", "Red", "Yellow"}); }
+std::vector<Sprite> CandySprites() {
+    return SpritesIn("pieces", {"Blue", "Green", "Orange", "Purple", "Red", "Yellow"});
+}
 std::vector<Sprite> BiscuitSprites() { return SpritesIn("board", {"Biscuit1", "Biscuit2", "Biscuit3"}); }
-std::vector<Sprite> CoverSprites() { return SpritesIn("board", {"Ice", "Ice2", "Ice3", "Prison1", "Prison2", "Prison3"}); }
+std::vector<Sprite> CoverSprites() {
+    return SpritesIn("board", {"Ice", "Ice2", "Ice3", "Prison1", "Prison2", "Prison3"});
+}
 
 void BuildTileCaptureScene(Ref<Object> root) {
     const TileStack stack = AddTileStack(root);

@@ -3,6 +3,7 @@
 #include "content/screens/MapLayout.h"
 #include "meta/rewards/BoxGiftManager.h"
 #include "meta/rewards/PopupTreasureChest.h"
+#include "scenes/map/LevelScene.h"
 
 namespace {
 
@@ -62,4 +63,5 @@ void AddGiftBoxes(Ref<LevelScene> scene, Ref<Object> trail) {
                            {SpinType::MiniTwister, Sprite("icons/Blender"), glow}};
     for (int number = 1; number * LEVELS_PER_BOX <= MapLayout::LEVEL_COUNT; ++number)
         AddGiftBox(manager->object, number);
+    scene->TestGiftBox = manager->object->Children().back();
 }

@@ -2,10 +2,12 @@
 
 #include "board/engine/GameBoard.h"
 #include "board/model/elements/WaterFollowPath.h"
+#include "board/model/manager/PuzzleMatchManager.h"
 #include "devtools/capture/Photograph.h"
 #include "foundation/FileUtils.h"
 #include "modes/frog/DrawLoveFrogPath.h"
 #include "scenes/GameScene.h"
+#include "scenes/hud/GameUi.h"
 #include "tutorial/TutorialController.h"
 
 namespace {
@@ -17,11 +19,15 @@ void UncoverBoard() {
     GameScene::Instance->ClearAllPopup();
 }
 
-/// The game draws a level's paths once for its scene, since it never changes levels within one.
-void RedrawFixedPaths() {
+/// The game never changes levels within one scene, so the board alone would leave parts of the last one standing.
+void BuildInPlace(int level) {
+    const Ref<GameBoard> board = GameBoard::Instance;
     for (const Ref<Object> piece : DrawLoveFrogPath::Instance->object->Children()) piece->Destroy();
     for (const auto water : Object::FindAll<WaterSkin>()) water->object->Destroy();
-    GameBoard::Instance->InitGame();
+    PuzzleMatchManager::Instance->lastSelectLevel = FileUtils::LoadLevelFile(level);
+    board->gameUi->ResetForSelectedLevel();
+    board->LoadLevelObjects(FileUtils::LoadLevelFile(level));
+    board->InitGame();
 }
 
 } // namespace
@@ -29,8 +35,7 @@ void RedrawFixedPaths() {
 Routine CaptureLevelUtil::CaptureLevels() {
     for (int level = startLevel; level <= endLevel; ++level) {
         UncoverBoard();
-        GameBoard::Instance->LoadLevelObjects(FileUtils::LoadLevelFile(level));
-        RedrawFixedPaths();
+        BuildInPlace(level);
         co_await Seconds(duration);
         Photograph(path / (std::to_string(level) + ".png"));
         co_await Seconds(PAUSE_AFTER_PICTURE);

@@ -23,7 +23,7 @@ constexpr float WIDEST_GOAL_SPACING = 230;
 
 } // namespace
 
-void GameUi::OnCreate() {
+void GameUi::ResetForSelectedLevel() {
     teddyUiController->object->SetActive(false);
     levelText->text = "Level " + std::to_string(PuzzleMatchManager::Instance->lastSelectLevel->id);
     blockInputUI->SetActive(false);

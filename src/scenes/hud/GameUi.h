@@ -41,6 +41,8 @@ public:
     /// In the order of the level's goals, whether they have appeared yet or not.
     std::vector<Ref<GoalUiElement>> goalUiElements;
 
+    /// Names the level and puts away what only some levels show.
+    void ResetForSelectedLevel();
     void SetLimit(int amount);
     void SetLimitWithAnimation(int amount);
     void SetScore(int score);
@@ -56,7 +58,7 @@ public:
     Ref<BuyBoosterButton> GetBoosterButton(BoosterType type) const;
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { ResetForSelectedLevel(); }
     void AddGoalWidget(std::shared_ptr<CollectGoal> goal, const Level& level, CuteAnimalType animal);
     void ArrangeGoalWidgets(bool shrinkToFit);
     Routine RevealLater(Ref<GoalUiElement> widget);

@@ -7,9 +7,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 
-#include <stdexcept>
-
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 

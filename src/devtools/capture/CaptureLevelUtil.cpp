@@ -6,6 +6,7 @@
 #include "devtools/capture/Photograph.h"
 #include "foundation/FileUtils.h"
 #include "modes/frog/DrawLoveFrogPath.h"
+#include "modes/frog/FrogModeController.h"
 #include "scenes/GameScene.h"
 #include "scenes/hud/GameUi.h"
 #include "tutorial/TutorialController.h"
@@ -26,6 +27,7 @@ void BuildInPlace(int level) {
     for (const auto water : Object::FindAll<WaterSkin>()) water->object->Destroy();
     PuzzleMatchManager::Instance->lastSelectLevel = FileUtils::LoadLevelFile(level);
     board->gameUi->ResetForSelectedLevel();
+    FrogModeController::Instance->ShowIfLevelHasFrog();
     board->LoadLevelObjects(FileUtils::LoadLevelFile(level));
     board->InitGame();
 }

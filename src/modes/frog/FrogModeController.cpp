@@ -36,6 +36,10 @@ void FrogBackgroundMask::Show() {
 
 void FrogModeController::OnCreate() {
     Instance = this;
+    ShowIfLevelHasFrog();
+}
+
+void FrogModeController::ShowIfLevelHasFrog() const {
     const bool hasFrog = ChosenLevel().ContainGoal<HoangTuEchGoal>();
     frogTopUI->SetActive(hasFrog);
     object->SetActive(hasFrog);

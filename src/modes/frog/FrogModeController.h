@@ -41,6 +41,8 @@ public:
     Ref<Object> collectTransform;
 
     /// Also cuts a celebration short.
+    /// Switches the mode and its panel on or off for the chosen level.
+    void ShowIfLevelHasFrog() const;
     void Reset();
     void DisplayStep(int step);
     /// Celebrates from the prize's place, and holds the bonus round back meanwhile.

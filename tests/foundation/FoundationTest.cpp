@@ -50,7 +50,7 @@ TEST_F(Foundation, TheFirstManagerWinsAndALaterOneVanishesWithItsObject) {
     EXPECT_EQ(calls, 2);
 }
 
-TEST_F(Foundation, SettingsUseTheirStoredKeys) {
+TEST_F(Foundation, SettingsUseTheirStoredKeysAndNeverOverflow) {
     EXPECT_EQ(GameSetting::NextLevel(), 1);
     EXPECT_TRUE(GameSetting::IsBoosterUnlocked(BoosterType::ExtraMoves));
     EXPECT_FALSE(GameSetting::IsBoosterUnlocked(BoosterType::Shovel));
@@ -60,6 +60,10 @@ TEST_F(Foundation, SettingsUseTheirStoredKeys) {
     EXPECT_EQ(Prefs::GetInt("UNLOCK_Shovel"), 1);
     EXPECT_EQ(Prefs::GetInt("num_boosters_3"), 2);
     EXPECT_EQ(Prefs::GetInt("level_score_12"), 900);
+
+    constexpr int LARGEST = std::numeric_limits<int>::max();
+    GameSetting::AddMoreBoosterNumber(BoosterType::Blender, LARGEST);
+    EXPECT_EQ(Prefs::GetInt("num_boosters_3"), LARGEST);
 }
 
 TEST_F(Foundation, APoolFillsFromItsLevelOnAndNeverHandsAnInstanceOutTwice) {

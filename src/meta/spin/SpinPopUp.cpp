@@ -1,6 +1,7 @@
 #include "meta/spin/SpinPopUp.h"
 
 #include "board/model/manager/PuzzleMatchManager.h"
+#include "foundation/Counting.h"
 #include "foundation/RandomPicks.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "meta/rewards/RewardPopup.h"
@@ -16,11 +17,14 @@
 #include "services/RemoteConfigController.h"
 #include "services/ads/AdsGameManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr const char* COIN_SPINS_KEY = "usingSpinCoinNumber";
+/// Keeps the price of a damaged profile from overflowing.
+constexpr int MOST_COIN_SPINS = 1'000'000;
 
 // In degrees of the wheel.
 constexpr float PEG_SPACING = 45;
@@ -35,7 +39,7 @@ void WheelPick::OnFrame() {
     if (MyZ < AngleMax) direction = 1;
 }
 
-int SpinPopUp::usedCoinForSpin() { return Prefs::GetInt(COIN_SPINS_KEY); }
+int SpinPopUp::usedCoinForSpin() { return std::clamp(Prefs::GetInt(COIN_SPINS_KEY), 0, MOST_COIN_SPINS); }
 void SpinPopUp::SetUsedCoinForSpin(int count) { Prefs::SetInt(COIN_SPINS_KEY, count); }
 
 void SpinPopUp::OnActivate() {
@@ -94,7 +98,7 @@ void SpinPopUp::VideoButtonClick() {
 
 void SpinPopUp::OnVideoCompleted() {
     MyFirebase::Instance->SendLogEvent(MyFirebase::WATHCH_VIDEO_FOR_SPIN);
-    SpinManager::SetVideoCount(SpinManager::videoCount() + 1);
+    SpinManager::SetVideoCount(SaturatingSum(SpinManager::videoCount(), 1));
     Start(Spin());
 }
 

@@ -2,6 +2,7 @@
 
 #include "board/model/manager/CoinsSystem.h"
 #include "board/model/manager/PuzzleMatchManager.h"
+#include "foundation/Counting.h"
 #include "platform/core/Input.h"
 #include "platform/core/Random.h"
 #include "platform/draw/Text.h"
@@ -105,7 +106,7 @@ Routine FlyViewManager::FlyIcon(int value, Vec2 position) {
 }
 
 void FlyViewManager::RefreshCounter() const {
-    if (storeSth) storeSth->text = WithGroupSeparators(CoinsSystem::Coin() - coinFake);
+    if (storeSth) storeSth->text = WithGroupSeparators(SaturatingSum(CoinsSystem::Coin(), -coinFake));
 }
 
 void FlyViewManager::PulseCounter() const {

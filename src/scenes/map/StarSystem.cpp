@@ -38,7 +38,7 @@ int StarSystem::TotalStars(int starLevel, int endLevel) {
 }
 
 void StarSystem::BuyStars(int amount) {
-    const int total = Prefs::GetInt(TEST_TOTAL_KEY) + amount;
+    const int total = SaturatingSum(Prefs::GetInt(TEST_TOTAL_KEY), amount);
     Prefs::SetInt(TEST_TOTAL_KEY, total);
     Prefs::Save();
     onStarUpdated.Raise(total);

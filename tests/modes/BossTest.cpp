@@ -105,4 +105,52 @@ TEST_F(Bosses, CombinationsAloneBringTheParrotsNextAttackOn) {
     }
 }
 
+/// A boss of red with three health, beaten by the first move's three reds. Their refill matches three blues, and the
+/// refill of those three reds more, which are cleared after the last blow has landed.
+struct RedBoss {
+    std::string name;
+    void (*setGoal)(Level&);
+    int (*health)(const GameBoard&);
+};
+
+void SetAxeBoss(Level& level) {
+    auto& goal = SetGoal<KillNewBoss1Goal>(level);
+    goal.color = CandyColor::Red;
+    goal.health = 3;
+}
+
+void SetParrot(Level& level) {
+    auto& goal = SetGoal<KillNewBoss2Goal>(level);
+    goal.color = CandyColor::Red;
+    goal.Health = 3;
+}
+
+class BeatenBoss : public ModeTest, public testing::WithParamInterface<RedBoss> {};
+
+TEST_P(BeatenBoss, IsBeatenWhenItsLastCandyArrivesAndTakesNoMore) {
+    GetParam().setGoal(level);
+    game.Play(level);
+    const Ref<GameBoard> board = game.Board();
+    const auto health = GetParam().health;
+    using enum CandyColor;
+    board->tutorialMatchCandyColors = {Blue, Blue, Blue, Red, Red, Red};
+    game.TakeSounds();
+    game.Swap({2, 0}, {3, 0});
+
+    for (int frame = 0; frame < 600 && health(*board) > 0; ++frame) game.RunFrame();
+    ASSERT_EQ(health(*board), 0);
+    EXPECT_TRUE(board->isFalling) << "the move has not yet settled";
+    EXPECT_TRUE(board->isComplete);
+
+    game.Settle();
+    EXPECT_TRUE(game.IsShowing("WinPopup"));
+    EXPECT_EQ(std::ranges::count(game.TakeSounds(), "MoveCollect"), 3) << "only the three that beat it reach it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bosses, BeatenBoss,
+    testing::Values(RedBoss{"Axe", SetAxeBoss, [](const GameBoard& board) { return board.newBoss1->health; }},
+                    RedBoss{"Parrot", SetParrot, [](const GameBoard& board) { return board.newBoss2->Health; }}),
+    [](const auto& info) { return info.param.name; });
+
 } // namespace

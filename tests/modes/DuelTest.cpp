@@ -1,7 +1,9 @@
 #include "modes/ModeFixture.h"
 #include "modes/duel/PvPBoss.h"
+#include "modes/duel/PvpAvatars.h"
 #include "modes/duel/PvpTargetBoard.h"
 #include "platform/draw/Text.h"
+#include "scenes/GameScene.h"
 
 namespace {
 
@@ -61,6 +63,26 @@ TEST_F(Duel, TheOpponentsWinEndsItForGood) {
     game.Choose("Retry");
     EXPECT_EQ(PvpTargetBoard::Instance->bossTargetText->text, "2");
     EXPECT_TRUE(PvpTargetBoard::Instance->bossTargetText->object->IsActive());
+}
+
+TEST_F(Duel, TheOpponentsWinHandsTheTurnBackAndThenOpensTheLosePopup) {
+    goal.bossTarget = 2;
+    game.Play(level);
+    PlayARound();
+    game.Wait(1);
+
+    const std::vector<std::string> sounds = game.TakeSounds();
+    const auto gloat = std::ranges::find(sounds, "PvpBossWin");
+    ASSERT_NE(gloat, sounds.end());
+    EXPECT_NE(std::find(gloat, sounds.end(), "PvpTurnSwitch"), sounds.end());
+    EXPECT_EQ(std::ranges::count(sounds, "Lose"), 0);
+
+    const Ref<GameBoard> board = game.Board();
+    EXPECT_TRUE(board->isPlayerTurn);
+    EXPECT_GT(board->pvpPlayer->object->Scale().x, board->pvpBoss->object->Scale().x);
+    EXPECT_THAT(game.Popups(), ElementsAre("LosePopup"));
+    EXPECT_TRUE(board->inputLocked);
+    EXPECT_TRUE(board->gameScene->gameFinished);
 }
 
 TEST_F(Duel, TheOpponentMovesFirstOnceMovesHaveBeenBought) {

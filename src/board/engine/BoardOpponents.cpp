@@ -130,9 +130,10 @@ void GameBoard::HandTurnToPlayer() {
 }
 
 void GameBoard::LoseDuel() {
-    isFalling = false;
+    // The opponent has already gloated; the level only ends, so that no candy still in the air can win it.
+    gameScene->EndGame();
+    gameScene->OpenLosePopup();
     inputLocked = true;
-    gameScene->GameOver();
 }
 
 Routine GameBoard::pvpBossMatch() {

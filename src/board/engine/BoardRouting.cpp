@@ -80,7 +80,10 @@ bool GameBoard::FlyToParrot(Ref<Object> piece) {
     Fly(piece, newBoss2->bubble->Position(), [this, piece] {
         newBoss2->TakeDamage(1);
         CountArrival(piece);
-        gameState.newboss2Killed = newBoss2->IsDead();
+        if (!newBoss2->IsDead() || std::exchange(gameState.newboss2Killed, true)) return;
+        gameScene->CheckEndGame();
+        gameScene->CheckNoMove();
+        CheckShuffle();
     });
     return true;
 }
@@ -145,8 +148,10 @@ bool GameBoard::FlyToAxeBoss(Ref<Object> piece) {
     newBoss1->Stun();
     Fly(piece, newBoss1->collectCandy->Position(), [this, piece] {
         CountArrival(piece);
+        gameScene->CheckEndGame();
         newBoss1->TakeDamage(1);
-        gameState.newboss1Killed = newBoss1->IsDead();
+        // Won at once, so that the candies cleared after the last blow stay on the board.
+        if (newBoss1->IsDead() && !std::exchange(gameState.newboss1Killed, true)) gameScene->CheckEndGame();
     });
     return true;
 }

@@ -149,7 +149,6 @@ Routine GameBoard::StrikeClassicBoss() {
 }
 
 Routine GameBoard::EndTurn() {
-    if (isPvpBossWin) co_return LoseDuel();
     isFalling = inputLocked = false;
     gameScene->CheckEndGame();
     gameScene->CheckNoMove();
@@ -158,7 +157,10 @@ Routine GameBoard::EndTurn() {
         co_await shuffle;
         if (gameScene->gameFinished && !isComplete) co_return;
     }
-    if (!std::exchange(isOpeningSettle, false) && isPvpBoss() && !isComplete) co_await PassDuelTurn();
+    if (!std::exchange(isOpeningSettle, false) && isPvpBoss() && !isComplete) {
+        co_await PassDuelTurn();
+        if (isPvpBossWin) co_return LoseDuel();
+    }
 
     SetJustMoveTiles();
     if (!isComplete && currentLimit > 0) SuggestController::Instance->CheckSuggestMatch();

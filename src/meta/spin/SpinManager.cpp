@@ -108,7 +108,7 @@ void SpinManager::AnimationShake() {
 Routine SpinManager::Shake() {
     while (true) {
         co_await Seconds(timeForReset);
-        co_await Tweens::Shake(spinButton->object, glm::length(shakeVector), shakeTime, shakeVibrato)
+        co_await Tweens::Shake(spinButton->object, shakeVector, shakeTime, shakeVibrato, static_cast<float>(randomness))
             .SetLoops(shakeLoop, LoopType::Yoyo)
             .SetEase(Ease::InOutSine);
     }

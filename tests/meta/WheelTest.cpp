@@ -6,30 +6,42 @@
 #include "platform/draw/Text.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Image.h"
+#include "scenes/controls/AnimatedButton.h"
 #include "support/LoopbackServer.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
 
 using testing::Contains;
 using testing::Not;
 
 namespace {
 
+int Stock() { return GameSetting::GetBoosterNumber(BoosterType::ExtraMoves); }
+
+/// Eight slots of extra moves; slot i pays i + 1, so the stock tells which was paid.
+void AddWheelOfExtraMoves(const TestGame& game) {
+    std::string slots;
+    for (int slot = 0; slot < 8; ++slot) {
+        slots += fmt::format(R"({}{{"type": "Fivetastic", "value": {}, "weight": {}, "icon": "icons/Coin",
+                             "glowIcon": "ui/Glow"}})",
+                             slot > 0 ? "," : "", slot + 1, 9 - slot);
+    }
+    game.AddResource("Spin/SpinData", R"({"spinItem1": [)" + slots + "]}");
+}
+
 struct Wheel : testing::Test {
-    /// Eight slots of extra moves; slot i pays i + 1, so the stock tells which was paid.
     Wheel() {
-        std::string slots;
-        for (int slot = 0; slot < 8; ++slot) {
-            slots += fmt::format(R"({}{{"type": "Fivetastic", "value": {}, "weight": {}, "icon": "icons/Coin",
-                                 "glowIcon": "ui/Glow"}})",
-                                 slot > 0 ? "," : "", slot + 1, 9 - slot);
-        }
-        game.AddResource("Spin/SpinData", R"({"spinItem1": [)" + slots + "]}");
+        AddWheelOfExtraMoves(game);
         game.Visit();
         game.Use("Wheel");
     }
 
-    static int Stock() { return GameSetting::GetBoosterNumber(BoosterType::ExtraMoves); }
     static Ref<SpinPopUp> Shown() { return Object::FindAll<SpinPopUp>().at(0); }
 
     void ExpectPaysTheSlotUnderTheNeedle(const std::function<void()>& spin) {
@@ -78,6 +90,60 @@ TEST_F(Wheel, ASpinCutShortByClosingTheGameIsPaidOnceOnTheNextVisit) {
     game.Visit();
     EXPECT_EQ(Stock(), paid);
     EXPECT_FALSE(SpinManager::CanSpin());
+}
+
+/// The stock of extra moves in the preferences on the disk.
+int StoredStock(const std::filesystem::path& prefs) {
+    const std::optional<std::string> text = Files::Read(prefs);
+    return text ? nlohmann::json::parse(*text).value("num_boosters_2", 0) : 0;
+}
+
+/// Spins, and kills the game as soon as the prize is on the disk. Notes the stock before and after.
+[[noreturn]] void SpinAndDieWhenPaid(MapGame& game, const std::filesystem::path& note) {
+    game.Visit();
+    const std::filesystem::path prefs = game.DataFolder() / "prefs.json";
+    const int before = Stock();
+    game.Use("Wheel");
+    game.Tap("FreeSpin");
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        game.RunFrame();
+        if (const int paid = StoredStock(prefs); paid > before) {
+            std::ofstream(note) << before << ' ' << paid;
+            raise(SIGKILL);
+        }
+    }
+    _exit(1);
+}
+
+TEST(WheelPrize, IsNotPaidAgainAfterTheGameIsKilledJustAfterPayingIt) {
+    MapGame game;
+    AddWheelOfExtraMoves(game);
+    const std::filesystem::path note = game.root.Path() / "stock";
+    if (fork() == 0) SpinAndDieWhenPaid(game, note);
+    int status = 0;
+    wait(&status);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    int before = 0, paid = 0;
+    std::ifstream(note) >> before >> paid;
+    EXPECT_GT(paid, before);
+    game.Visit();
+    EXPECT_EQ(Stock(), paid);
+}
+
+TEST(WheelButton, ShakesAlongItsVectorOnly) {
+    MapGame game;
+    game.Visit();
+    const Ref<Object> button = SpinManager::instance->spinButton->object;
+    const Vec2 home = button->LocalPosition();
+    Rect reached{home, home};
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        game.RunFrame();
+        reached.min = glm::min(reached.min, button->LocalPosition());
+        reached.max = glm::max(reached.max, button->LocalPosition());
+    }
+    EXPECT_GT(reached.Size().x, SpinManager::instance->shakeVector.x);
+    EXPECT_EQ(reached.Size().y, 0);
 }
 
 TEST_F(Wheel, TooFewCoinsOpenTheShopInsteadOfSpinning) {

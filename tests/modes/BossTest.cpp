@@ -1,3 +1,4 @@
+#include "board/model/pieces/ColorBomb.h"
 #include "modes/ModeFixture.h"
 #include "modes/boss/BossController.h"
 #include "modes/boss/HealthBar.h"
@@ -92,14 +93,16 @@ TEST_F(Bosses, TheParrotTakesItsColourOffTheBoardEveryThirdMove) {
 }
 
 TEST_F(Bosses, CombinationsAloneBringTheParrotsNextAttackOn) {
-    level = SketchLevel({"* # * # * # * # * # *", "B # G # O # P # Y # R"});
+    // Each bomb of the top row falls into the bottom row once the one under it has gone.
+    level = SketchLevel({"* B # * G # * O", "* P # * Y # * R"});
     SetGoal<KillNewBoss2Goal>(level).Health = 999;
     game.Play(level);
 
     for (int move = 0; move < 6; ++move) {
         const Ref<GameBoard> board = game.Board();
-        const Vec2i bomb{2 * move, board->GetTile(2 * move, 0)->Has<Candy>() ? 1 : 0};
-        game.Move(bomb, {bomb.x, 1 - bomb.y});
+        const Vec2i bomb{3 * (move % 3), 1};
+        ASSERT_TRUE(board->GetTile(bomb.x, bomb.y)->Has<ColorBomb>()) << move;
+        game.Move(bomb, bomb + Vec2i(1, 0));
         ASSERT_EQ(board->currentLimit, 19 - move);
         EXPECT_EQ(Heard("ParrotSkill"), move % 3 == 2) << move;
     }

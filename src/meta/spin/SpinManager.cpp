@@ -108,7 +108,7 @@ void SpinManager::AnimationShake() {
 Routine SpinManager::Shake() {
     while (true) {
         co_await Seconds(timeForReset);
-        co_await Tweens::Shake(spinButton->object, glm::length(shakeVector), shakeTime, shakeVibrato)
+        co_await Tweens::Shake(spinButton->object, shakeVector, shakeTime, shakeVibrato, static_cast<float>(randomness))
             .SetLoops(shakeLoop, LoopType::Yoyo)
             .SetEase(Ease::InOutSine);
     }
@@ -156,9 +156,12 @@ float SpinManager::GetAngleForSpin() {
 
 void SpinManager::OnSpinCompleted() {
     if (!Prefs::HasKey(UNPAID_TYPE_KEY)) return;
-    Grant(static_cast<SpinType>(Prefs::GetInt(UNPAID_TYPE_KEY)), Prefs::GetInt(UNPAID_AMOUNT_KEY));
+    const auto type = static_cast<SpinType>(Prefs::GetInt(UNPAID_TYPE_KEY));
+    const int amount = Prefs::GetInt(UNPAID_AMOUNT_KEY);
+    // The claim goes first: granting saves, and a saved prize whose claim is still stored would be paid twice.
     Prefs::DeleteKey(UNPAID_TYPE_KEY);
     Prefs::DeleteKey(UNPAID_AMOUNT_KEY);
+    Grant(type, amount);
 }
 
 SpinRewardData SpinManager::GetRewardData() const {

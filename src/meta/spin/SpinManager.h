@@ -24,10 +24,14 @@ public:
     ::SpinData SpinData;
     /// Whole turns added to every spin.
     int circleSpin = 3;
+    /// The shake's reach and direction.
     Vec2 shakeVector{0};
     float shakeTime = 0.4f;
+    /// Swings a second.
     int shakeVibrato = 15;
     int shakeLoop = 4;
+    /// Degrees by which a swing may stray from the line of `shakeVector`.
+    int randomness = 0;
     /// The rest before each shake.
     float timeForReset = 5;
 

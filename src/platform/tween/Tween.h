@@ -87,8 +87,10 @@ Tween Jump(Ref<Object> target, Vec2 to, float height, int jumps, float seconds);
 /// From where it stands through the waypoints, along a Catmull-Rom curve at even speed.
 Tween Path(Ref<Object> target, std::vector<Vec2> waypoints, float seconds);
 Tween LocalPath(Ref<Object> target, std::vector<Vec2> waypoints, float seconds);
-/// Trembles about its local position, dying down, and ends where it began.
-Tween Shake(Ref<Object> target, float strength, float seconds, int shakesPerSecond = 10);
+/// Trembles about its local position, dying down, and ends where it began. It swings to and fro along `strength`,
+/// each swing turned off that line by a random angle of up to `randomness` degrees: 0 keeps it on the line, 180 lets
+/// it go any way.
+Tween Shake(Ref<Object> target, Vec2 strength, float seconds, int shakesPerSecond = 10, float randomness = 90);
 Tween Scale(Ref<Object> target, Vec2 to, float seconds);
 Tween Scale(Ref<Object> target, float to, float seconds);
 /// To an angle in degrees, through all the turns between.

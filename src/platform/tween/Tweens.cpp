@@ -133,12 +133,14 @@ Tween LocalPath(Ref<Object> target, std::vector<Vec2> waypoints, float seconds) 
     return Through(target, std::move(waypoints), seconds, &Object::LocalPosition, &Object::SetLocalPosition);
 }
 
-Tween Shake(Ref<Object> target, float strength, float seconds, int shakesPerSecond) {
+Tween Shake(Ref<Object> target, Vec2 strength, float seconds, int shakesPerSecond, float randomness) {
     const int shakes = std::max(2, static_cast<int>(seconds * static_cast<float>(shakesPerSecond)));
     std::vector<Vec2> offsets(shakes + 2);
     for (int i = 1; i < shakes; ++i) {
         const float fading = 1 - static_cast<float>(i - 1) / static_cast<float>(shakes);
-        offsets[i] = Normalized(Random::InsideUnitCircle()) * strength * fading;
+        const float side = i % 2 == 1 ? 1.f : -1.f;
+        const Affine turn = Affine::From({0, 0}, Random::Range(-randomness, randomness), {1, 1});
+        offsets[i] = turn * strength * side * fading;
     }
     const auto show = [offsets, shakes](Object& object, Vec2 home, float progress) {
         const float place = std::clamp(progress, 0.f, 1.f) * static_cast<float>(shakes);

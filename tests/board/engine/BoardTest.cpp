@@ -161,10 +161,10 @@ TEST_F(Board, TheBonusRoundSpendsEveryMoveAndBreaksIceOnEmptyCells) {
 }
 
 TEST_F(Board, TheBonusRoundEndsThoughItsSpecialsLeaveNothingToFall) {
-    Level level = UnderLid({"B B G B rock R| rock Y| rock P@"});
+    Level level = UnderLid({"B B G B rock R| rock P@"});
     SetGoal<CollectCandyGoal>(level).amount = 3;
     PlayLastMove(level, {3, 1}, {2, 1});
-    EXPECT_THAT(DrawUnderLid(board()), ElementsAre("_ _ _ G rock _ rock _ rock _"));
+    EXPECT_THAT(DrawUnderLid(board()), ElementsAre("_ _ _ G rock _ rock _"));
     EXPECT_TRUE(game.IsShowing("WinPopup"));
 }
 
@@ -198,7 +198,7 @@ TEST_F(Board, ABoardThatNoShuffleCanHelpIsLost) {
 }
 
 TEST_F(Board, TheWarningPlaysOnceAtFiveMoves) {
-    Level level = UnderLid({"R R G R B B Y B P P O P"});
+    Level level = UnderLid({"R R G R B B Y B"});
     level.limit = 6;
     game.Play(level);
     game.Move({3, 1}, {2, 1});

@@ -1,6 +1,8 @@
 #include "board/model/level/GoalUtils.h"
 #include "board/model/level/LevelCheck.h"
 #include "foundation/FileUtils.h"
+#include "platform/core/Screen.h"
+#include "scenes/hud/GameUi.h"
 #include "support/TestEngine.h"
 #include "support/TestGame.h"
 
@@ -61,6 +63,8 @@ TEST(LevelFile, NamesTheFileAndTheFaultOfALevelThatCannotBePlayed) {
         {LevelText(R"("id": 7)"), "id: 7"},
         {LevelText(R"("width": 4)"), "tiles: 9 cells"},
         {LevelText(R"("width": -3, "height": -3)"), "width: -3"},
+        {LevelText(R"("width": 10)"), "width: 10 (a board of 10 by 3) is outside 1 to 9"},
+        {LevelText(R"("height": 11)"), "height: 11 (a board of 3 by 11) is outside 1 to 10"},
         {LevelText(R"("limit": 0)"), "limit: 0"},
         {WithCell("null"), "tiles[0]: is null"},
         {WithCell(R"({"belowElement": "Ice"})"), "tiles[0].belowElement"},
@@ -83,6 +87,7 @@ TEST(LevelFile, NamesTheFileAndTheFaultOfALevelThatCannotBePlayed) {
         {WithGoals(candyGoal + R"({"$type": "KillNewBoss2Goal"})"), "must be the first"},
         {WithGoals(candyGoal + Tagged("KillNewBoss1Goal")), "must be the first"},
         {WithGoals(candyGoal + Tagged("HoangTuEchGoal")), "must be the first"},
+        {WithGoals(candyGoal + R"({"$type": "CollectShapeGoal", "subGoals": [{}]})"), "must be the first"},
         {LevelText(R"("teleports": [{"x": 0, "y": 2}])"), "has no exit"},
         {LevelText(R"("teleports": [{}, {"index": 1}])"), "(-1, -1) is off the board"},
         {LevelText(R"("teleports": [{"x": 0, "y": 2, "index": 1}, {"x": 1, "y": 0}])"), "out of order"},
@@ -112,6 +117,26 @@ TEST(LevelCheck, AcceptsPortalsThatLeadThroughOneAnotherAndAClosedFloor) {
     level.teleports = {{0, 2, 0}, {1, 0, 1}, {1, 2, 2}, {2, 0, 3}};
     level.floors = {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
     EXPECT_EQ(LevelCheck::FindFault(level), std::nullopt);
+}
+
+TEST(LevelCheck, TakesTheLargestBoardThatTheScreenShowsWholeBetweenTheDisplayAndTheBoosterBar) {
+    std::string row;
+    for (int x = 0; x < LevelCheck::MAX_WIDTH; ++x) row += "? ";
+    TestGame game;
+    Screen::SetWindowSize({1080, 1920});
+    game.Play(SketchLevel(std::vector<std::string>(LevelCheck::MAX_HEIGHT, row)));
+    const GameBoard& board = *game.Board();
+    constexpr float HALF_CELL = GameBoard::TILE_SIZE / 2;
+    const Rect cells{board.GetTilePosition(0, LevelCheck::MAX_HEIGHT - 1) - HALF_CELL,
+                     board.GetTilePosition(LevelCheck::MAX_WIDTH - 1, 0) + HALF_CELL};
+    const Ref<Object> display = board.gameUi->object;
+    const float top = display->FindChild("TopBar")->WorldRect().min.y;
+    const float bottom = display->FindChild("BoosterTray/Boosters")->WorldRect().max.y;
+    const float halfWidth = Screen::View().Size().x / 2;
+
+    EXPECT_EQ(Rect({-halfWidth, bottom}, {halfWidth, top}).Intersection(cells), cells) << "it is not shown whole";
+    EXPECT_GT(cells.max.x + GameBoard::TILE_SIZE / 2, halfWidth) << "a column more would leave the screen";
+    EXPECT_TRUE(cells.max.y + HALF_CELL > top || cells.min.y - HALF_CELL < bottom) << "a row more would be hidden";
 }
 
 } // namespace

@@ -58,7 +58,10 @@ TEST_F(TweenTest, EveryMoveEndsExactlyWhereItShould) {
          },
          {0, 0}},
         {[&] { return Tweens::LocalMoveBy(object, goal, 0.3f).SetFixedStep(); }, goal},
-        {[&] { return Tweens::Shake(object, 1, 0.3f); }, {0, 0}},
+        {[&] {
+             return Tweens::Shake(object, {1, 1}, 0.3f);
+         },
+         {0, 0}},
     };
     for (const auto& [start, end] : cases) {
         object->SetPosition({0, 0});
@@ -67,6 +70,23 @@ TEST_F(TweenTest, EveryMoveEndsExactlyWhereItShould) {
         EXPECT_EQ(object->Position(), end);
     }
     EXPECT_EQ(completions, std::ssize(cases));
+}
+
+TEST_F(TweenTest, AShakeSwingsBothWaysAlongItsLineAndStraysOnlyWhenLetTo) {
+    for (const float randomness : {0.f, 90.f}) {
+        object->SetPosition({0, 0});
+        Tweens::Shake(object, {2, 0}, 1, 10, randomness);
+        Rect reached;
+        for (int frame = 0; frame < 60; ++frame) {
+            game.Frames();
+            reached.min = glm::min(reached.min, object->Position());
+            reached.max = glm::max(reached.max, object->Position());
+        }
+        EXPECT_LT(reached.min.x, -1) << randomness;
+        EXPECT_GT(reached.max.x, 1) << randomness;
+        EXPECT_EQ(reached.Size().y == 0, randomness == 0) << randomness;
+        EXPECT_LE(std::max(-reached.min.x, reached.max.x), 2) << randomness;
+    }
 }
 
 TEST_F(TweenTest, APathPassesItsWaypointsAtEvenSpeed) {

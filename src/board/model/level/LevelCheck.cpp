@@ -93,9 +93,19 @@ void CheckCell(const std::shared_ptr<LevelTile>& cell, const std::string& name) 
     CheckPiece(*cell, name);
 }
 
+/// A board that the screen cannot show whole would hide pieces from the player.
+void CheckSize(const Level& level) {
+    const auto side = [&](int cells, int most, std::string_view member, std::string_view room) {
+        Require(cells >= 1 && cells <= most, member,
+                fmt::format("{} (a board of {} by {}) is outside 1 to {}, {}", cells, level.width, level.height, most,
+                            room));
+    };
+    side(level.width, MAX_WIDTH, "width", "the columns that the screen shows whole");
+    side(level.height, MAX_HEIGHT, "height", "the rows that fit between the display and the booster bar");
+}
+
 void CheckBoard(const Level& level) {
-    RequireBetween(level.width, 1, MAX_SIDE, "width");
-    RequireBetween(level.height, 1, MAX_SIDE, "height");
+    CheckSize(level);
     const int cells = level.width * level.height;
     Require(
         std::ssize(level.tiles) == cells, "tiles",
@@ -163,9 +173,10 @@ void CheckModeGoal(const Goal& goal, const std::string& name) {
     }
 }
 
+/// The modes, and the shape panel, look at the first goal alone.
 bool MustComeFirst(const Goal& goal) {
     return goal.As<KillNewBoss1Goal>() || goal.As<KillNewBoss2Goal>() || goal.As<BossPvPGoal>() ||
-           goal.As<HoangTuEchGoal>();
+           goal.As<HoangTuEchGoal>() || goal.As<CollectShapeGoal>();
 }
 
 void CheckGoals(const Level& level) {
@@ -173,7 +184,7 @@ void CheckGoals(const Level& level) {
     CheckEach(level.goals, "goals", [&](const std::shared_ptr<Goal>& goal, const std::string& name) {
         Require(goal != nullptr, name, "is null");
         Require(goal == level.goals.front() || !MustComeFirst(*goal), name,
-                "an axe-boss, parrot, duel or frog goal must be the first goal");
+                "an axe-boss, parrot, duel, frog or shape goal must be the first goal");
         if (const auto* collect = goal->As<CollectGoal>())
             RequireMember(collect->cuteAnimalType, name + ".cuteAnimalType");
         if (const auto* count = goal->As<CountGoal>()) CheckCountGoal(*count, name);

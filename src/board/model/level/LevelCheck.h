@@ -2,14 +2,18 @@
 
 #include "foundation/Forward.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
 /// Keeps levels that the board could not play away from it. Whether a level can be won is its author's business.
 namespace LevelCheck {
 
-/// The most columns or rows of a board. The screen is laid out for nine.
-inline constexpr int MAX_SIDE = 12;
+/// The most columns and rows of a board: as many as the reference screen shows whole, across its width and between
+/// the display at the top and the booster bar.
+inline constexpr int MAX_WIDTH = 9;
+inline constexpr int MAX_HEIGHT = 10;
+inline constexpr int MAX_SIDE = std::max(MAX_WIDTH, MAX_HEIGHT);
 inline constexpr int MAX_PORTAL_PAIRS = 5;
 /// A bomb shows its count as one digit.
 inline constexpr int MAX_BOMB_COUNT = 9;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -20,17 +21,20 @@ inline constexpr const char* STAR_CHANGED = "STAR_CHANGED";
 } // namespace EventName
 
 /// An event bus keyed by name, with a table of its own for each list of argument types:
-/// `EventDispacher<>::Dispach(EventName::ON_GAMESCENE_START)`. A handler is known by its owner.
+/// `EventDispacher<>::Dispach(EventName::ON_GAMESCENE_START)`. A handler is known by its owner. Handlers may be added
+/// and removed from any thread; they are raised on the thread that dispatches, which must not overlap those changes.
 template <class... Args> class EventDispacher {
 public:
     using Callback = std::function<void(Args...)>;
 
     static void AddListener(const std::string& eventType, Owner owner, Callback handler) {
+        const std::scoped_lock changing(tableLock);
         (*eventTable)[eventType].push_back({owner, std::move(handler)});
     }
 
     /// Removes the handler that `owner` added last.
     static void RemoveListener(const std::string& eventType, Owner owner) {
+        const std::scoped_lock changing(tableLock);
         const auto entry = eventTable->find(eventType);
         if (entry == eventTable->end()) return;
         std::vector<Listener>& listeners = entry->second;
@@ -54,4 +58,5 @@ private:
         Callback handler;
     };
     static inline PerGame<std::map<std::string, std::vector<Listener>>> eventTable;
+    static inline std::mutex tableLock;
 };

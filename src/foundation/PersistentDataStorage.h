@@ -43,10 +43,10 @@ public:
     /// A record has no key of its own, so there is nothing to store it under.
     static void Store(const AbstractPersistentData& /*record*/) {}
 
-    /// None when there is no such file.
+    /// None when there is no such file, or when it holds a record of another class.
     template <class T> static std::optional<T> LoadJsonFile(const std::filesystem::path& file) {
         const auto text = Files::Read(file);
-        return text ? std::optional(Json::Read<T>(*text, file.string())) : std::nullopt;
+        return text ? Json::ReadIfOfClass<T>(*text, file.string()) : std::nullopt;
     }
     template <class T> static void SaveJsonFile(const std::filesystem::path& file, const T& record) {
         Files::Write(file, Json::Write(record) + "\n");

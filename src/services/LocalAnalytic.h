@@ -11,7 +11,7 @@ namespace Orvesk::Analytic {
 class LocalAnalytic : public Singleton<LocalAnalytic> {
 public:
     /// Before the flash-sale timer, which reads this launch's counts.
-    static constexpr int ScriptOrder = -300;
+    static constexpr int ScriptOrder = -1000;
 
     static constexpr const char* APP_TIME_KEY = "ORVESK_APP_TIME_KEY";
     static constexpr const char* APP_TIME_IN_DAY_KEY = "ORVESK_APP_TIME_IN_DAY_KEY";

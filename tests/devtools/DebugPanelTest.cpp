@@ -101,15 +101,20 @@ TEST(Demonstrations, DrawPlayFlyAndLog) {
     EXPECT_EQ(lines[0]->points, (std::vector<Vec2>{{9, 11}, {21, 11}, {21, -1}, {9, -1}, {9, 11}}));
 
     const auto clips = DevScene::The<TestSpineAnimation>();
+    EXPECT_THAT(clips->GetListAnimation(), testing::ElementsAre("idle3", "hit3", "idle2", "hit2", "idle1", "fly"));
     clips->LoadAnimations();
     ASSERT_EQ(clips->animationStores.size(), 6);
-    clips->animationStores[0].Run();
-    clips->animationStores[1].RunType = RunAnimationType::ADD;
-    clips->animationStores[1].Run();
+    clips->animationStores[5].Run();
+    clips->animationStores[3].RunType = RunAnimationType::ADD;
+    clips->animationStores[3].Run();
     EXPECT_EQ(clips->skeAnimation->CurrentClip(), "fly");
 
+    const Ref<Rig> blinking = DevScene::The<TestAni>()->graphic;
+    blinking->Play("eyeRoll", Repeat::Loop, 1);
     game.PressSpace();
-    EXPECT_FALSE(DevScene::The<TestAni>()->graphic->object->IsActive());
+    EXPECT_FALSE(blinking->object->IsActive());
+    EXPECT_EQ(blinking->CurrentClip(1), "");
+    EXPECT_EQ(blinking->CurrentClip(0), "spawn");
 
     const auto flight = DevScene::The<TestCollectMove>();
     flight->TestMove();

@@ -17,6 +17,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 using testing::UnorderedElementsAre;
 
 namespace Stored {
@@ -146,6 +149,29 @@ TEST_F(Foundation, TheDispatcherRemovesTheLatestHandlerAndKeepsItsTablesApart) {
     EventDispacher<int>::Dispach("score", 2);
     EventDispacher<>::Dispach("score");
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(Foundation, TheDispatcherTakesHandlersFromSeveralThreadsAtOnce) {
+    constexpr int THREADS = 4, ADDED = 2000, REMOVED = 500;
+    std::vector<Ref<Component>> owners;
+    for (int i = 0; i < THREADS; ++i) owners.push_back(MakeOwner());
+    std::atomic<int> points = 0;
+    const auto addAndRemove = [&points](Ref<Component> owner, const std::string& own) {
+        for (int i = 0; i < ADDED; ++i) {
+            EventDispacher<>::AddListener("shared", owner, [&points] { ++points; });
+            EventDispacher<>::AddListener(own, owner, [] {});
+        }
+        for (int i = 0; i < REMOVED; ++i) {
+            EventDispacher<>::RemoveListener("shared", owner);
+            EventDispacher<>::RemoveListener(own, owner);
+        }
+    };
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < THREADS; ++i) threads.emplace_back(addAndRemove, owners[i], "own" + std::to_string(i));
+    }
+    EventDispacher<>::Dispach("shared");
+    EXPECT_EQ(points, THREADS * (ADDED - REMOVED));
 }
 
 TEST_F(Foundation, APressAnimationShutsOutOthersUntilItEndsOrItsObjectGoes) {

@@ -4,6 +4,7 @@
 #include "meta/quests/QuestSystem.h"
 #include "meta/quests/legacy/QuestKinds.h"
 #include "meta/quests/legacy/QuestStorage.h"
+#include "support/LogLines.h"
 
 namespace {
 
@@ -50,6 +51,17 @@ TEST(LegacyQuests, ClaimPaysAndIsStoredInTheEstablishedForm) {
         "$type": "Quest+PersistentData"
     }
 })");
+}
+
+TEST(LegacyQuests, AQuestWithoutAnIdIsLoggedInItsTextForm) {
+    MapGame game;
+    game.AddResource("QuestResource", R"({"quests": [{"$type": "CollectBugQuest", "questName": "Bugs",
+        "subQuests": [{"id": "few", "subQuestEvent": "CollectBug", "value": 10}]}]})");
+    game.Start();
+    const LogLines log;
+    const QuestSystem loaded;
+    EXPECT_THAT(log.lines, testing::Contains("ID is null Bugs (CollectBugQuest)"));
+    EXPECT_EQ(loaded.Count(), 1);
 }
 
 TEST(LegacyQuests, UnreadableTextLeavesAnEmptyStore) {

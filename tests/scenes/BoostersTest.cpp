@@ -3,7 +3,10 @@
 #include "scenes/GameScene.h"
 #include "scenes/boosters/BuyBoosterButton.h"
 #include "scenes/hud/GameUi.h"
+#include "support/LogLines.h"
 #include "support/TestGame.h"
+
+#include <algorithm>
 
 using testing::Contains;
 using testing::Not;
@@ -137,12 +140,14 @@ TEST_F(Boosters, BlenderClearsTheMiddleFiveByFiveOnceForADoubleTap) {
 
 TEST_F(Boosters, ExtraMovesArriveOneByOneAndOnceForADoubleTap) {
     Play(QuietLevel(), BoosterType::ExtraMoves);
+    const LogLines log;
     Pick("ExtraMoves");
     EXPECT_EQ(game.Board()->currentLimit, 21);
     Pick("ExtraMoves");
     game.Settle();
     EXPECT_EQ(game.Board()->gameUi->limitText->text, "25");
     ExpectStock(BoosterType::ExtraMoves, STOCK - 1);
+    EXPECT_EQ(std::ranges::count(log.lines, "Add Extra move"), 1);
 }
 
 TEST_F(Boosters, AnEmptyStockOffersMoreAndALockedButtonDoesNothing) {

@@ -14,6 +14,7 @@
 #include "scenes/hud/TeddyUiController.h"
 #include "scenes/hud/ToastCanvas.h"
 #include "scenes/hud/TopHubUIController.h"
+#include "support/LogLines.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -116,9 +117,12 @@ TEST(GameDisplay, ShapeCarsComeOneAfterTheOtherUntilTheLevelIsWon) {
     level.goals = {goal};
     game.Play(level);
     const Ref<CollectShapeGoalUI> panel = Display(game)->collectShapeUI;
+    const LogLines log;
 
     MatchBlues(game);
     EXPECT_EQ(panel->carIndexText->text, "2") << "blue is not what the first car asks for";
+    EXPECT_THAT(log.lines, testing::Contains("CheckSubGoal: False"));
+    EXPECT_THAT(log.lines, testing::Not(testing::Contains("CheckSubGoal: True")));
 
     GameScene::Instance->RestartGame();
     game.Wait(0.3);
@@ -134,6 +138,7 @@ TEST(GameDisplay, ShapeCarsComeOneAfterTheOtherUntilTheLevelIsWon) {
     MatchBlues(game);
     EXPECT_TRUE(panel->tickGo->IsActive());
     EXPECT_TRUE(game.IsShowing("WinPopup"));
+    EXPECT_THAT(log.lines, testing::Contains("CheckSubGoal: True"));
 }
 
 TEST(GameDisplay, TeddiesFillTheCartUntilTheLevelIsWon) {

@@ -13,7 +13,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
-/// A game in which no interstitial comes between the screens, and whose player has seen the map's tutorial.
+/// A game in which interstitials come between the screens as seldom as they can, one time in a hundred, and whose
+/// player has seen the map's tutorial.
 class ScreensTest : public testing::Test {
 protected:
     ScreensTest() {

@@ -1,4 +1,5 @@
 #include "content/services/ServiceManagers.h"
+#include "platform/core/Random.h"
 #include "platform/desktop/Web.h"
 #include "platform/objects/Template.h"
 #include "platform/services/AdCard.h"
@@ -141,9 +142,36 @@ TEST(Interstitial, AChanceOfPShowsPTimesInAHundred) {
         }
         return shown;
     };
-    EXPECT_EQ(timesShown(0, 2000), 0);
-    EXPECT_NEAR(timesShown(1, 10'000), 100, 35);
-    EXPECT_EQ(timesShown(100, 20), 20);
+    EXPECT_NEAR(timesShown(0, 10'000), 100, 35);
+    EXPECT_NEAR(timesShown(49, 2000), 1000, 100);
+    EXPECT_EQ(timesShown(99, 50), 50);
+}
+
+/// A seed whose first whole number below a hundred is `draw`.
+uint64_t SeedThatDraws(int draw) {
+    uint64_t seed = 0;
+    while (RandomSource(seed).Range(0, 100) != draw) ++seed;
+    return seed;
+}
+
+TEST(Interstitial, ShowsWhenTheDrawIsAtMostThePercent) {
+    struct Case {
+        float percent;
+        int draw;
+        bool shown;
+    };
+    AdsGame game;
+    for (const auto [percent, draw, shown] :
+         {Case{0, 0, true}, Case{0, 1, false}, Case{30, 30, true}, Case{30, 31, false}, Case{99, 99, true},
+          Case{100, 99, true}, Case{-5, 0, true}, Case{-5, 1, false}, Case{250, 99, true}}) {
+        SCOPED_TRACE(fmt::format("{} against a draw of {}", percent, draw));
+        Random::Seed(SeedThatDraws(draw));
+        bool completed = false;
+        game.ads->ShowInterstitialWithPercent(percent, [&completed] { completed = true; });
+        EXPECT_EQ(AdsGame::IsCardUp(), shown);
+        EXPECT_NE(completed, shown);
+        if (AdsGame::IsCardUp()) game.Close();
+    }
 }
 
 TEST(Interstitial, TheCoolDownRunsFromTheStartAndFromEachAttempt) {

@@ -14,7 +14,8 @@ namespace {
 
 void AddRemoteConfig(Ref<Object> scene) {
     const auto config = scene->AddChild("RemoteConfigController")->Add<RemoteConfigController>();
-    // The places that ignore the cool-down get the lowest chances, and starting a level is never interrupted.
+    // The places that ignore the cool-down get the lowest chances, and starting a level is the least interrupted: a
+    // chance of 0 still shows one time in a hundred once the cool-down is over.
     config->defaultAds = {.percentAdsClosePopupWin = 10,
                           .percentAdsClosePopupFailed = 5,
                           .percentAdsPressPopupPlay = 0,

@@ -47,8 +47,7 @@ void SetAnimationSpineTest::OnActivate() {
 void TestAni::OnFrame() {
     if (!Input::KeyPressed("Space")) return;
     graphic->object->SetActive(!graphic->object->IsActive());
-    graphic->ClearTrack(0);
-    graphic->ClearTrack(1);
+    graphic->ClearTracks();
     graphic->Play(normalAni);
 }
 

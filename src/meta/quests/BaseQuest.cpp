@@ -41,7 +41,7 @@ constexpr std::array<RewardHolder, 4> BOSS_REWARDS{
 std::string NameOf(QuestState state) { return EnumName(state); }
 
 std::shared_ptr<BaseQuest> BaseQuest::Load(const std::string& path) {
-    auto quest = FileUtils::LoadJsonFile<std::shared_ptr<BaseQuest>>(path);
+    auto quest = FileUtils::LoadJsonFile<std::shared_ptr<BaseQuest>>(path).value_or(nullptr);
     if (!quest) throw Json::Error(path + ".json: expected a quest");
     quest->name = path.substr(path.rfind('/') + 1);
     return quest;

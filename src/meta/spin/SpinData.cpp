@@ -16,7 +16,7 @@ int64_t SpinItem::GetValue() const {
 const SpinData& SpinData::Instance() {
     static PerGame<std::optional<SpinData>> perGame;
     std::optional<SpinData>& loaded = *perGame;
-    if (!loaded) loaded = FileUtils::LoadJsonFile<SpinData>("Spin/SpinData");
+    if (!loaded) loaded = FileUtils::LoadJsonRecord<SpinData>("Spin/SpinData");
     return *loaded;
 }
 

@@ -7,7 +7,7 @@
 class PvpTargetBoard : public Component {
 public:
     /// Before the board, which hides it on other levels.
-    static constexpr int ScriptOrder = -50;
+    static constexpr int ScriptOrder = -10000;
     static inline Ref<PvpTargetBoard> Instance;
 
     Ref<Text> playerTargetText, bossTargetText;

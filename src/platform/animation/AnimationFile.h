@@ -2,6 +2,7 @@
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/draw/Sprite.h"
+#include "platform/json/OrderedMap.h"
 
 #include <map>
 #include <memory>
@@ -43,7 +44,8 @@ struct AnimationFile {
     const AnimationClip* RequireClip(std::string_view name) const;
 
     std::string path;
-    std::map<std::string, AnimationClip> clips;
+    /// In the order of the file.
+    OrderedMap<std::string, AnimationClip> clips;
 
     std::vector<Bone> bones;
     std::vector<Slot> slots;

@@ -91,6 +91,10 @@ void Rig::Queue(std::string_view clip, Repeat repeat, int track) {
 
 void Rig::ClearTrack(int track) { playback->tracks.at(track).Clear(); }
 
+void Rig::ClearTracks() {
+    for (ClipTrack& track : playback->tracks) track.Clear();
+}
+
 const std::string& Rig::CurrentClip(int track) const {
     static const std::string none;
     const AnimationClip* clip = playback->ShownClip(playback->tracks.at(track));

@@ -30,6 +30,7 @@ public:
     /// Plays when the last clip on the track next reaches its end.
     void Queue(std::string_view clip, Repeat repeat = Repeat::Once, int track = 0);
     void ClearTrack(int track);
+    void ClearTracks();
     /// Empty when the track has no clip.
     const std::string& CurrentClip(int track = 0) const;
     bool HasClip(std::string_view clip) const;

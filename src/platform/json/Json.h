@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@ public:
 
 /// Reads a whole record or throws `Error`. `source` names the text in the message.
 template <class T> T Read(std::string_view text, std::string_view source);
+
+/// As `Read`, but none when the text is a record whose "$type" names a class that is neither `T` nor derived from
+/// it. A "$type" that names no class at all is still an error.
+template <class T> std::optional<T> ReadIfOfClass(std::string_view text, std::string_view source);
 
 /// One member or item a line, indented by four spaces.
 template <class T> std::string Write(const T& record);

@@ -112,6 +112,11 @@ Value WriteReal(float value) {
     return shortest;
 }
 
+std::set<std::string, std::less<>>& KnownClasses() {
+    static std::set<std::string, std::less<>> names;
+    return names;
+}
+
 std::string ClassName(const std::type_info& type) {
     std::string name = boost::core::demangle(type.name());
     for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::")) name.replace(at, 2, ".");

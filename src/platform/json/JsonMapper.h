@@ -3,7 +3,7 @@
 // The one mapping between records and JSON. It is heavy, so only the source file that describes a record includes it:
 //
 //     BOOST_DESCRIBE_STRUCT(CandyTile, (LevelTile), (type))         // in the record's own namespace
-//     JSON_RECORD(Level);                                           // globally: makes Json::Read and Json::Write
+//     JSON_RECORD(Level);                                           // globally: makes Json::Read, Write and the rest
 //     const Json::Subtypes<LevelTile, CandyTile, HoleTile> cells;   // what a shared_ptr<LevelTile> may hold
 //
 // A record is an object of its described members. One that the text lacks keeps its initial value, and one that the
@@ -17,11 +17,13 @@
 #include <boost/mp11/algorithm.hpp>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -76,6 +78,42 @@ template <class Base> std::vector<Subtype<Base>>& SubtypesOf() {
     return subtypes;
 }
 
+/// The names of every record that can be read and of every listed subtype, filled before `main`.
+std::set<std::string, std::less<>>& KnownClasses();
+template <class Record>
+inline const bool IS_KNOWN = [] {
+    KnownClasses().insert(ClassName(typeid(Record)));
+    return true;
+}();
+
+/// Whether `name` is `Base` or one of its listed subtypes.
+template <class Base> bool IsOrDerives(std::string_view name) {
+    return name == ClassName(typeid(Base)) ||
+           std::ranges::any_of(SubtypesOf<Base>(), [name](const auto& subtype) { return subtype.name == name; });
+}
+
+/// The class that a record or a `shared_ptr` to one holds.
+template <class T> struct HeldClass {
+    using Type = T;
+};
+template <class T> struct HeldClass<std::shared_ptr<T>> {
+    using Type = T;
+};
+
+/// Whether a record at the top of a text names in "$type" a class that a `T` cannot hold.
+template <class T> bool NamesAnotherClass(const Value& json, const Place& place) {
+    if constexpr (Described<T> || IS<T, std::shared_ptr>) {
+        const auto tag = json.is_object() ? json.find("$type") : json.end();
+        if (tag == json.end()) return false;
+        const auto name = FromValue<std::string>(*tag, {"$type", &place});
+        if (IsOrDerives<typename HeldClass<T>::Type>(name)) return false;
+        if (!KnownClasses().contains(name)) Place{"$type", &place}.Fail("\"" + name + "\" names no class");
+        return true;
+    } else {
+        return false;
+    }
+}
+
 template <class Enum> Enum ReadEnum(const Value& json, const Place& place) {
     return static_cast<Enum>(ReadEnum(json, place, [](std::string_view name) -> std::optional<int> {
         Enum member{};
@@ -113,6 +151,7 @@ template <class Map> Map ReadMap(const Value& json, const Place& place) {
 }
 
 template <class Record> Record ReadRecord(const Value& json, const Place& place) {
+    static_cast<void>(IS_KNOWN<Record>);
     place.Expect(json.is_object(), "an object");
     Record record{};
     boost::mp11::mp_for_each<Members<Record>>([&](auto member) {
@@ -228,11 +267,19 @@ template <class T> T Read(std::string_view text, std::string_view source) {
     return FromValue<T>(Parse(text, source), {source});
 }
 
+template <class T> std::optional<T> ReadIfOfClass(std::string_view text, std::string_view source) {
+    const Value json = Parse(text, source);
+    const Place whole{source};
+    if (Detail::NamesAnotherClass<T>(json, whole)) return std::nullopt;
+    return FromValue<T>(json, whole);
+}
+
 template <class T> std::string Write(const T& record) { return Print(ToValue(record)); }
 
 /// Lets a `shared_ptr<Base>` hold a `Derived`, under a "$type" name of your choice, such as "Outer+Nested".
 template <class Base, class Derived> struct NamedSubtype {
     explicit NamedSubtype(std::string name = Detail::ClassName(typeid(Derived))) {
+        Detail::KnownClasses().insert(name);
         Detail::SubtypesOf<Base>().push_back(
             {std::move(name), typeid(Derived),
              [](const Value& json, const Place& place) -> std::shared_ptr<Base> {
@@ -251,4 +298,5 @@ template <class Base, class... Derived> struct Subtypes : NamedSubtype<Base, Der
 
 #define JSON_RECORD(...)                                                                                               \
     template __VA_ARGS__ Json::Read<__VA_ARGS__>(std::string_view, std::string_view);                                  \
+    template std::optional<__VA_ARGS__> Json::ReadIfOfClass<__VA_ARGS__>(std::string_view, std::string_view);          \
     template std::string Json::Write<__VA_ARGS__>(const __VA_ARGS__&)

@@ -12,6 +12,9 @@ public:
 
     auto begin() const { return entries.begin(); }
     auto end() const { return entries.end(); }
+    /// The values may change in place; the keys must not.
+    auto begin() { return entries.begin(); }
+    auto end() { return entries.end(); }
     size_t size() const { return entries.size(); }
     bool empty() const { return entries.empty(); }
     auto find(const Key& key) const { return std::find_if(begin(), end(), Has(key)); }

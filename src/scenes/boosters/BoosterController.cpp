@@ -7,6 +7,7 @@
 #include "foundation/Utils.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "platform/animation/Rig.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/draw/Renderers.h"
 #include "scenes/GameScene.h"
@@ -179,7 +180,10 @@ Routine BoosterController::ClearSpiral(Ref<GameBoard> board) {
 
 // Extra moves
 
-void BoosterController::ExtraMoves() { Start(FlyMoves(PuzzleMatchManager::Instance->gameConfig.numExtraMoves)); }
+void BoosterController::ExtraMoves() {
+    Log::Info("Add Extra move");
+    Start(FlyMoves(PuzzleMatchManager::Instance->gameConfig.numExtraMoves));
+}
 
 Routine BoosterController::FlyMoves(int moveNumber) {
     usingBooster = true;

@@ -2,6 +2,7 @@
 
 #include "board/engine/GameBoard.h"
 #include "board/model/matching/ShapeDetector.h"
+#include "platform/core/Log.h"
 #include "platform/draw/Text.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/hud/ShapeCar.h"
@@ -53,9 +54,10 @@ void CollectShapeGoalUI::CheckSubGoal(const std::vector<Match>& matchs) {
         const bool hasColor = currentCar->isAll || match.GetColor() == currentCar->candyColor;
         if (hasColor && !detector->GetShapTiles(match, GameBoard::Instance).empty()) {
             CompleteCurrentCar();
-            return;
+            break;
         }
     }
+    Log::Info(std::string("CheckSubGoal: ") + (IsComplete() ? "True" : "False"));
 }
 
 void CollectShapeGoalUI::CompleteCurrentCar() {

@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace Brannock {
 namespace {
 
@@ -160,7 +162,8 @@ void AdsGameManager::ShowInterstitial(int maxRandom, const CallBack& onCompleted
 }
 
 void AdsGameManager::ShowInterstitialWithPercent(float percent, const CallBack& onCompleted) {
-    if (static_cast<float>(Random::Range(0, 100)) < percent) {
+    const auto draw = static_cast<float>(Random::Range(0, 100));
+    if (std::clamp(percent, 0.f, 100.f) >= draw) {
         ShowInterstitial(onCompleted);
     } else {
         RunIfSet(onCompleted);

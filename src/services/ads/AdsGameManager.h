@@ -40,6 +40,8 @@ public:
     void ShowInterstitial(const CallBack& onCompleted = {});
     /// One time in `maxRandom` + 1.
     void ShowInterstitial(int maxRandom, const CallBack& onCompleted);
+    /// Shows when a draw from 0 to 99 is at most `percent`: `percent` + 1 times in a hundred, so 0 still shows now
+    /// and then and 99 always.
     void ShowInterstitialWithPercent(float percent, const CallBack& onCompleted = {});
     /// Shows none during the cool-down after the last attempt, or after the app's start.
     void ShowInterstitialWithPercentAndCheckLastTimeShow(float percent, const CallBack& onCompleted = {});

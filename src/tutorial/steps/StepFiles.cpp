@@ -93,7 +93,7 @@ std::vector<std::string> Paths(int levelNumber) { return Resources::List(fmt::fo
 std::vector<std::shared_ptr<ITutorialStep>> Load(int levelNumber, const Level& level) {
     std::vector<std::shared_ptr<ITutorialStep>> steps;
     for (const std::string& path : Paths(levelNumber)) {
-        const auto step = FileUtils::LoadJsonFile<std::shared_ptr<ITutorialStep>>(path);
+        const auto step = FileUtils::LoadJsonFile<std::shared_ptr<ITutorialStep>>(path).value_or(nullptr);
         if (const Misfit misfit = step ? step->FindMisfit(level) : "there is no step in it") {
             throw std::runtime_error(fmt::format("{}.json: {}", path, *misfit));
         }

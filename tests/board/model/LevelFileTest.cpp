@@ -59,6 +59,9 @@ TEST(LevelFile, NamesTheFileAndTheFaultOfALevelThatCannotBePlayed) {
     const std::string candyGoal = Tagged("CollectCandyGoal") + ", ";
     const std::vector<std::pair<std::string, std::string>> cases{
         {"{", ""},
+        {LevelText(R"("$type": "Cordale.Game.Common.HoleTile")"), "\"$type\" names another class"},
+        {LevelText(R"("$type": "Cordale.Game.Common.Nowhere")"),
+         "$type: \"Cordale.Game.Common.Nowhere\" names no class"},
         {WithCell(Tagged("NoSuchTile")), "NoSuchTile"},
         {LevelText(R"("id": 7)"), "id: 7"},
         {LevelText(R"("width": 4)"), "tiles: 9 cells"},

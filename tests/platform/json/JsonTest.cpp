@@ -81,4 +81,18 @@ TEST(Json, ABadTextIsAnErrorThatNamesTheFileAndTheMember) {
     }
 }
 
+TEST(Json, ARecordOfAnotherClassReadsAsNone) {
+    EXPECT_EQ(Json::ReadIfOfClass<Pen>(R"({"$type": "Zoo.Pen", "name": "north"})", "pen")->name, "north");
+    EXPECT_EQ(Json::ReadIfOfClass<Pen>(R"({"name": "north"})", "pen")->name, "north");
+    EXPECT_FALSE(Json::ReadIfOfClass<Pen>(R"({"$type": "Zoo.Bird", "name": "north"})", "pen"));
+    const auto bird = Json::ReadIfOfClass<std::shared_ptr<Animal>>(R"({"$type": "Zoo.Bird", "legs": 2})", "bird");
+    EXPECT_EQ((*bird)->legs, 2);
+    EXPECT_FALSE(Json::ReadIfOfClass<std::shared_ptr<Animal>>(R"({"$type": "Zoo.Pen"})", "bird"));
+    EXPECT_EQ((Json::ReadIfOfClass<std::map<std::string, int>>(R"({"$type": 3})", "map")->at("$type")), 3);
+    for (const char* nowhere : {R"({"$type": "Zoo.Cage"})", R"({"$type": 3})"}) {
+        EXPECT_THROW(Json::ReadIfOfClass<Pen>(nowhere, "pen"), Json::Error) << nowhere;
+        EXPECT_THROW(Json::ReadIfOfClass<std::shared_ptr<Animal>>(nowhere, "bird"), Json::Error) << nowhere;
+    }
+}
+
 } // namespace Zoo

@@ -76,7 +76,7 @@ const Json::Subtypes<Goal, CollectCandyGoal, CollectMonekeyCandyGoal, CollectEle
 
 std::shared_ptr<Level> Cordale::Core::FileUtils::LoadLevelFile(int level) {
     const std::string path = LevelPath(level);
-    auto record = std::make_shared<Level>(LoadJsonFile<Level>(path));
+    auto record = std::make_shared<Level>(LoadJsonRecord<Level>(path));
     // The board reads the level again by its id, and would play another one.
     const auto fault = record->id == level ? LevelCheck::FindFault(*record)
                                            : "id: " + std::to_string(record->id) + " is not the file's number";

@@ -24,8 +24,8 @@ void PuzzleMatchManager::OnInit() {
     coinsSystem = Get<CoinsSystem>();
     starsSystem = Get<StarSystem>();
     randomManager = Get<RandomManager>();
-    gameConfig = FileUtils::LoadJsonFile<GameConfiguration>("game_configuration");
-    scoreConfig = FileUtils::LoadJsonFile<ScoreConfig>("score_configuration");
+    gameConfig = FileUtils::LoadJsonRecord<GameConfiguration>("game_configuration");
+    scoreConfig = FileUtils::LoadJsonRecord<ScoreConfig>("score_configuration");
     WriteFirstRunValues();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
+#include <boost/core/demangle.hpp>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -172,6 +173,10 @@ QuestProcessValue Quest::Claim() {
     Actived = false;
     if (Passed) Log::Error(questName + " Passed");
     return Passed || paid ? Progress() : QuestProcessValue::FAILED;
+}
+
+std::string Quest::ToString() const {
+    return fmt::format("{} ({})", questName, boost::core::demangle(typeid(*this).name()));
 }
 
 void Quest::InstanceID() {

@@ -126,6 +126,8 @@ public:
     QuestProcessValue Claim();
     /// Gives a quest without an id a new one.
     void InstanceID();
+    /// Its title and kind, for the log.
+    std::string ToString() const;
 
 protected:
     explicit Quest(std::vector<QuestEvent> events) : questEvent(std::move(events)) {}

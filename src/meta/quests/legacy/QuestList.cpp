@@ -20,7 +20,7 @@ void QuestSystem::LoadQuests() {
 
 void QuestSystem::BindStoredState() {
     for (const auto& quest : quests) {
-        if (quest->id.empty()) Log::Error("ID is null " + quest->questName);
+        if (quest->id.empty()) Log::Error("ID is null " + quest->ToString());
         if (const auto record = QuestStorage::Instance().Get(quest->id)) quest->BindPersistentData(*record);
     }
     std::erase_if(quests, [](const auto& quest) { return quest->Passed; });

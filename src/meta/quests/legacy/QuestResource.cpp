@@ -41,7 +41,7 @@ PerGame<std::optional<QuestResource>> loadedQuests;
 PerGame<std::optional<QuestIconResources>> loadedIcons;
 
 QuestResource LoadQuestResource() {
-    auto resource = FileUtils::LoadJsonFile<QuestResource>(QuestResource::PATH);
+    auto resource = FileUtils::LoadJsonRecord<QuestResource>(QuestResource::PATH);
     if (std::ranges::any_of(resource.quests, [](const auto& quest) { return !quest || quest->subQuests.empty(); })) {
         throw Json::Error(std::string(QuestResource::PATH) + ".json: every quest needs a step");
     }
@@ -82,5 +82,5 @@ void QuestResource::CopyFirstReward() {
 
 const QuestIconResources& QuestIconResources::Instance() {
     std::optional<QuestIconResources>& loaded = loadedIcons;
-    return loaded ? *loaded : loaded.emplace(FileUtils::LoadJsonFile<QuestIconResources>(PATH));
+    return loaded ? *loaded : loaded.emplace(FileUtils::LoadJsonRecord<QuestIconResources>(PATH));
 }

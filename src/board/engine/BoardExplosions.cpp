@@ -46,6 +46,7 @@ void PushAway(Ref<Object> piece, Vec2 fromBlast) {
     // Nearer than this it is in the exploding candy's own cell, where the push would have no bound.
     if (distance < GameBoard::TILE_SIZE / 2) return;
     const float delay = std::max(0.f, (distance - GameBoard::TILE_SIZE) / WAVE_SPEED);
+    Tweens::KillAll(piece);
     piece->Get<Tile>()->PlayWave(fromBlast / (distance * distance), delay);
 }
 

@@ -147,6 +147,8 @@ void GameBoard::SwapWithSelected(Ref<Object> other) {
     lastOtherSelectedTile = other;
     SetDrawingOrder(dragged, DRAGGED_ORDER);
     SetCurrentSwapping(true);
+    // A piece still swinging back from a blast would swing back into the cell that it leaves.
+    for (const Ref<Object> piece : {dragged, other}) piece->Get<Tile>()->StopWave();
     SwapTile(dragged, other);
 
     // The dragged piece starts second, so that both have arrived when it reports.

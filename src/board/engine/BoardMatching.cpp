@@ -199,9 +199,8 @@ Routine GameBoard::MergeSpecialCandyRoutine(Pieces moveTiles, Vec2i creatPos, Cr
         StopMotion(piece);
         const Ref<Candy> candy = piece->Get<Candy>();
         candy->takenDamage = 0;
-        candy->waving = true;
         SetDrawingOrder(piece, MERGING_ORDER);
-        Tweens::Move(piece, target, MERGE_TIME).SetEase(Ease::InOutSine);
+        candy->SlideTo(target, MERGE_TIME);
     }
     co_await Seconds(MERGE_TIME);
 

@@ -15,6 +15,7 @@ constexpr float NOTICE_DELAY = 0.6f;
 constexpr float TIME_BETWEEN_DEALS = 0.1f;
 /// The colours keep changing for this many deals, so that the player sees a shuffle happen.
 constexpr int DEALS_BEFORE_FIRST_TEST = 15;
+/// The deals tested, from that one on, before the level is lost.
 constexpr int SHUFFLE_OUT_COUNT = 60;
 
 bool IsShuffleTile(Ref<Object> tile) {
@@ -56,10 +57,12 @@ Routine GameBoard::RegenerateLevel(float delay) {
     co_await Seconds(delay + NOTICE_DELAY);
     gameScene->OpenPopup<Popup>("Popups/RegenLevelPopup", [this](Ref<Popup> popup) { shuffleNotice = popup; });
 
-    for (int deal = 1; deal <= DEALS_BEFORE_FIRST_TEST + SHUFFLE_OUT_COUNT; ++deal) {
+    // One more deal follows the last failed test, and the level is lost with its colours on the board.
+    const int lastTestedDeal = DEALS_BEFORE_FIRST_TEST + SHUFFLE_OUT_COUNT - 1;
+    for (int deal = 1; deal <= lastTestedDeal + 1; ++deal) {
         DealNewColors();
         co_await Seconds(TIME_BETWEEN_DEALS);
-        if (deal >= DEALS_BEFORE_FIRST_TEST && IsPlayable()) {
+        if (deal >= DEALS_BEFORE_FIRST_TEST && deal <= lastTestedDeal && IsPlayable()) {
             EndShuffle();
             co_return SuggestController::Instance->CheckSuggestMatch();
         }

@@ -2,6 +2,7 @@
 
 #include "board/engine/BoardFixture.h"
 
+#include "foundation/Lease.h"
 #include "platform/animation/Animator.h"
 #include "scenes/GameScene.h"
 
@@ -195,6 +196,32 @@ TEST_F(Board, ABoardThatNoShuffleCanHelpIsLost) {
     game.Play(UnderLid({"R R G R"}));
     game.Move({3, 1}, {2, 1});
     EXPECT_THAT(game.Popups(), ElementsAre("LosePopup"));
+}
+
+// The board is tested after deals 15 to 74; the 75th deal is the last, and loses whatever it brings.
+TEST(Shuffle, TestsTheDealsFromTheFifteenthToTheSeventyFourth) {
+    const std::vector<std::pair<int, bool>> lostWhenOnlyThisDealHelps{{14, true}, {15, false}, {74, false}, {75, true}};
+    for (const auto& [helpingDeal, lost] : lostWhenOnlyThisDealHelps) {
+        SCOPED_TRACE(helpingDeal);
+        TestGame game;
+        // Only the last candy is dealt anew, and only a blue one there leaves a swap.
+        game.Play(UnderLid({"B3 B3 R3 B"}));
+        GameBoard& board = *game.Board();
+        const auto dealNext = [&board, helpingDeal](int deal) {
+            board.level->availableColors = {deal == helpingDeal ? CandyColor::Blue : CandyColor::Green};
+        };
+        dealNext(1);
+        board.ShuffleLevel();
+        int deals = 0;
+        for (Lease dealt(board.GetTile(3, 1)); board.isShuffling; game.RunFrame()) {
+            if (dealt) continue;
+            dealt = Lease(board.GetTile(3, 1));
+            dealNext(++deals + 1);
+        }
+        game.Settle();
+        EXPECT_EQ(deals, lost ? 75 : helpingDeal);
+        EXPECT_EQ(game.IsShowing("LosePopup"), lost);
+    }
 }
 
 TEST_F(Board, TheWarningPlaysOnceAtFiveMoves) {

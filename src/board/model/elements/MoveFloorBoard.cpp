@@ -21,6 +21,7 @@ void Carry(GameBoard& board, Ref<Object> piece, FloorData cell, bool glides) {
 
     const Vec2 place = board.GetTilePosition(cell.x, cell.y);
     Tweens::KillAll(piece);
+    tile->StopWave();
     if (glides) {
         Log::Info("Tile Move: " + piece->name);
         Tweens::Move(piece, place, MoveFloorBoard::FLOOR_MOVE_TIME).SetEase(floorMoveEase);

@@ -26,19 +26,26 @@ bool Tile::isTileFalling(Ref<Object> piece) {
 }
 
 void Tile::PlayWave(Vec2 push, float delay) {
-    StopWave();
-    waving = true;
-    Tweens::Value(this, 0, 1, WAVE_HALF_TIME, [this, push](float share) { object->pose.offset = push * share; })
-        .SetEase(Ease::InOutSine)
-        .SetDelay(delay)
-        .SetLoops(2, LoopType::Yoyo)
-        .OnComplete(this, [this] { StopWave(); });
+    Glide(Tweens::Move(object, Position() + push, WAVE_HALF_TIME).SetDelay(delay).SetLoops(2, LoopType::Yoyo));
 }
 
+void Tile::SlideTo(Vec2 to, float seconds) { Glide(Tweens::Move(object, to, seconds)); }
+
 void Tile::StopWave() {
-    Tweens::KillAll(this);
+    if (!waving) return;
+    Tweens::KillAll(object);
+    EndGlide();
+}
+
+void Tile::Glide(const Tween& motion) {
+    waving = true;
+    if (const Ref<Animator> animator = Get<Animator>()) animator->SetEnabled(false);
+    motion.SetEase(Ease::InOutSine).OnComplete(this, [this] { EndGlide(); });
+}
+
+void Tile::EndGlide() {
     waving = false;
-    object->pose.offset = Vec2(0);
+    if (const Ref<Animator> animator = Get<Animator>()) animator->SetEnabled(true);
 }
 
 void Tile::OnActivate() {

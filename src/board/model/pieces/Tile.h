@@ -8,6 +8,7 @@
 #include <vector>
 
 class Drawable;
+class Tween;
 
 /// Something that shakes its head when the player tries to swap it.
 class IDelinceSwap {
@@ -58,9 +59,12 @@ public:
     /// Adds what the cleared piece counts for.
     virtual void UpdateGameState(GameState& state) = 0;
 
-    /// Sways the piece's picture out by `push` and back, after `delay` seconds; it is `waving` until then. The piece
-    /// itself stays where it is, so it may fall or fly meanwhile, and any clip of its animator shows instead.
+    /// Moves the piece out by `push` and back, after `delay` seconds. It is `waving` until it is back, and its
+    /// animator is off meanwhile, so that no clip draws it elsewhere.
     void PlayWave(Vec2 push, float delay);
+    /// Moves the piece to `to` in the same way, for the candies that merge into a new special candy.
+    void SlideTo(Vec2 to, float seconds);
+    /// Ends a wave or slide that is under way: the piece stays where it is, for whoever moves it next.
     void StopWave();
 
     /// Both accept an empty object and one that is no piece.
@@ -75,6 +79,8 @@ protected:
     void OnDeactivate() override;
 
 private:
+    void Glide(const Tween& motion);
+    void EndGlide();
     void RestoreLook();
 
     std::vector<std::pair<Ref<Drawable>, Sorting>> authoredSorting;

@@ -198,6 +198,25 @@ TEST(GameDisplay, NothingOverlapsOrLeavesTheScreenInAnyShape) {
     }
 }
 
+TEST(GameDisplay, TheScoreBoxWidensToItsTextAndNeverNarrows) {
+    TestGame game;
+    game.Play(TwoMatchLevel());
+    const Ref<Object> box = Display(game)->object->FindChild("TopBar/ScoreBox");
+    const Ref<Text> text = Display(game)->scoreText;
+    const float authored = box->Size().x;
+    const auto widthFor = [&](int score) {
+        Display(game)->SetScore(score);
+        game.RunFrame();
+        return box->Size().x;
+    };
+
+    EXPECT_EQ(widthFor(7), authored);
+    const float wide = widthFor(1234567890);
+    EXPECT_FLOAT_EQ(wide, text->PreferredWidth() + 40);
+    EXPECT_GT(wide, authored);
+    EXPECT_EQ(widthFor(8), wide);
+}
+
 TEST(GameDisplay, AToastStaysForTwoSeconds) {
     TestGame game;
     game.Settle();

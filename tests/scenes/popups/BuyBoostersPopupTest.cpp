@@ -36,6 +36,20 @@ TEST_F(BuyingBoosters, TheOfferReturnsAfterTheShopAndAVideoPaysForIt) {
     EXPECT_EQ(Shovels(), 1);
 }
 
+TEST_F(BuyingBoosters, ClicksOnlyWhenTheBuyerIsSentToTheShop) {
+    AskForShovelWith(99);
+    game.TakeSounds();
+    game.Choose("Buy");
+    EXPECT_THAT(game.TakeSounds(), Contains("Button").Times(1));
+
+    CoinsSystem::SetCoin(320);
+    game.Choose("Close");
+    game.TakeSounds();
+    game.Choose("Buy");
+    EXPECT_EQ(Shovels(), 1);
+    EXPECT_THAT(game.TakeSounds(), Not(Contains("Button")));
+}
+
 TEST_F(BuyingBoosters, AKindTheConfigurationLeavesOutGivesOneAPurchase) {
     game.AddResource("game_configuration", R"({"maxLives": 5, "ingameBoosterAmount": {"Bulldozer": 3}})");
     game.Set("UNLOCK_Shovel", 1);

@@ -60,6 +60,7 @@ std::unique_ptr<Engine> LaunchGame(const LaunchOptions& options, Devices devices
         .windowSize = options.windowSize,
         .clock = devices.clock ? devices.clock : SystemClock,
         .audio = devices.audio,
+        .fonts = devices.fonts,
         .mailbox = std::make_shared<Mailbox>(),
     };
     if (!options.extraResources.empty()) {

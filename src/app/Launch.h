@@ -29,6 +29,7 @@ struct Devices {
     /// The system's clock when none is given.
     std::function<LocalTime()> clock;
     std::shared_ptr<AudioOutput> audio;
+    std::shared_ptr<Fonts> fonts;
     /// Its folder, mailbox and notification flag are filled in from the options.
     LocalServicesSetup services;
 };

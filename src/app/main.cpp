@@ -1,5 +1,6 @@
 #include "app/Launch.h"
 #include "platform/core/Log.h"
+#include "platform/desktop/FontFiles.h"
 #include "platform/desktop/Speakers.h"
 #include "platform/desktop/Web.h"
 #include "platform/desktop/Window.h"
@@ -22,8 +23,9 @@ int Play(int argc, char** argv) {
     if (const std::optional<int> status = ReadCommandLine(commandLine, options, argc, argv)) return *status;
 
     Window window(TITLE, options.windowSize);
-    const auto engine = LaunchGame(
-        options, {.audio = OpenSpeakers(), .services = {.http = MakeCurlHttp(), .openBrowser = OpenSystemBrowser}});
+    const auto engine = LaunchGame(options, {.audio = OpenSpeakers(),
+                                             .fonts = std::make_shared<FontFiles>(),
+                                             .services = {.http = MakeCurlHttp(), .openBrowser = OpenSystemBrowser}});
     window.Run(*engine);
     return EXIT_SUCCESS;
 }

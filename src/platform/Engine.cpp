@@ -89,6 +89,7 @@ namespace App {
 LocalTime Now() { return given->clock(); }
 const std::filesystem::path& DataFolder() { return given->dataFolder; }
 AudioOutput* Audio() { return given->audio.get(); }
+Fonts* GetFonts() { return given->fonts.get(); }
 const std::shared_ptr<Mailbox>& MainThread() { return given->mailbox; }
 void Quit() { quitWanted = true; }
 bool WantsToQuit() { return *quitWanted; }

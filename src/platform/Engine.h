@@ -11,6 +11,7 @@
 #include <vector>
 
 class AudioOutput;
+class Fonts;
 class Mailbox;
 struct Services;
 
@@ -25,6 +26,8 @@ struct EngineSetup {
     std::function<LocalTime()> clock;
     /// None means a silent game.
     std::shared_ptr<AudioOutput> audio;
+    /// What texts are measured with, as they are drawn; none means that they cannot be.
+    std::shared_ptr<Fonts> fonts;
     /// The mailbox that the services report through; the engine makes one when none is given.
     std::shared_ptr<Mailbox> mailbox;
     std::shared_ptr<Services> services;
@@ -63,6 +66,8 @@ const std::filesystem::path& DataFolder();
 Services& GetServices();
 /// Null in a silent game.
 AudioOutput* Audio();
+/// Null in a game that was given none.
+Fonts* GetFonts();
 const std::shared_ptr<Mailbox>& MainThread();
 /// Asks the owner of the engine to end the game.
 void Quit();

@@ -66,7 +66,13 @@ TEST(VersionNotice, PutOffBecomesAMessageThatOutlivesTheRun) {
 
     game.Use("InboxTab");
     EXPECT_THAT(game.Controls(), Not(Contains("Download")));
-    for (const char* control : {"OpenUpdateMessage", "Download", "DiscardUpdateMessage"}) game.Use(control);
+    // Only the row's own two buttons click.
+    for (const auto& [control, clicks] : std::vector<std::pair<std::string, int>>{
+             {"OpenUpdateMessage", 1}, {"Download", 0}, {"DiscardUpdateMessage", 1}}) {
+        game.TakeSounds();
+        game.Use(control);
+        EXPECT_THAT(game.TakeSounds(), Contains("Button").Times(clicks)) << control;
+    }
     EXPECT_THAT(game.openedLinks, ElementsAre("https://example.com/get"));
     EXPECT_EQ(Files::Read(InboxFile(game)), "{}\n");
 }

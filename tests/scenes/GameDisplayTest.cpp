@@ -17,6 +17,8 @@
 #include "support/LogLines.h"
 #include "support/TestGame.h"
 
+using testing::ElementsAre;
+
 namespace {
 
 /// Swapping the last two of the top row matches three reds; those of the bottom row, three blues.
@@ -201,6 +203,50 @@ TEST(GameDisplay, NothingOverlapsOrLeavesTheScreenInAnyShape) {
             }
         }
     }
+}
+
+TEST(GameDisplay, TheScoreBoxWidensToItsTextAndNeverNarrows) {
+    TestGame game;
+    game.Play(TwoMatchLevel());
+    const Ref<Object> box = Display(game)->object->FindChild("TopBar/ScoreBox");
+    const Ref<Text> text = Display(game)->scoreText;
+    const float authored = box->Size().x;
+    const auto widthFor = [&](int score) {
+        Display(game)->SetScore(score);
+        game.RunFrame();
+        return box->Size().x;
+    };
+
+    EXPECT_EQ(widthFor(7), authored);
+    const float wide = widthFor(1234567890);
+    EXPECT_FLOAT_EQ(wide, text->PreferredWidth() + 40);
+    EXPECT_GT(wide, authored);
+    EXPECT_EQ(widthFor(8), wide);
+}
+
+TEST(GameDisplay, GoalsWithoutAWidgetAreCompletedByTheirFlags) {
+    TestGame game;
+    game.Play(TwoMatchLevel());
+    const auto boss = std::make_shared<KillBossGoal>();
+    const auto frog = std::make_shared<HoangTuEchGoal>();
+    const auto snails = std::make_shared<CollectSnailGoal>();
+    const auto axe = std::make_shared<KillNewBoss1Goal>();
+    const std::vector<std::shared_ptr<Goal>> goals{boss, frog, snails, axe};
+    Display(game)->SetGoals(goals, true);
+
+    GameState state;
+    const auto completed = [&] {
+        Display(game)->UpdateGoals(state);
+        std::vector<bool> flags;
+        for (const auto& goal : goals) flags.push_back(goal->IsComplete({}));
+        return flags;
+    };
+    EXPECT_THAT(completed(), ElementsAre(false, false, false, false));
+    state.bossKilled = true;
+    EXPECT_THAT(completed(), ElementsAre(true, false, false, false));
+    state = {};
+    state.frogPrinceComplete = state.collectAllSnail = state.newboss1Killed = true;
+    EXPECT_THAT(completed(), ElementsAre(true, true, true, false));
 }
 
 TEST(GameDisplay, AToastStaysForTwoSeconds) {

@@ -24,6 +24,7 @@
 #include "tutorial/TutorialController.h"
 
 #ifdef TOFFEE_DESKTOP
+#include "platform/desktop/FontFiles.h"
 #include "platform/desktop/Offscreen.h"
 #include "platform/desktop/Web.h"
 #endif
@@ -135,6 +136,7 @@ void Playthrough::Start() {
     devices.services.onAnalyticsEvent = [this](const std::string& name) { events.push_back(name); };
     devices.services.openBrowser = [this](const std::string& address) { openedLinks.push_back(address); };
 #ifdef TOFFEE_DESKTOP
+    devices.fonts = std::make_shared<FontFiles>();
     devices.services.http = MakeCurlHttp();
 #endif
     engine = LaunchGame(options.launch, std::move(devices), [this] {

@@ -42,6 +42,6 @@ Ref<Text> AddRibbon(Ref<Object> parent, std::string title, Place place) {
 Ref<AnimatedButton> AddCloseButton(Ref<Object> body) {
     const Ref<AnimatedButton> close =
         MakeButton(AddPicture(body, "Close", "ui/Close", {.at = {-34, -34}, .anchor = Anchor::TOP_RIGHT})->object);
-    close->sound = SoundName::PopupCloseButton;
+    PlayOn(close->onClick, close, SoundName::PopupCloseButton);
     return close;
 }

@@ -108,9 +108,7 @@ Ref<Text> AddLabel(Ref<Object> parent, std::string name, std::string text, TextS
 
 Ref<AnimatedButton> MakeButton(Ref<Object> object) {
     object->Add<Animator>("Animators/Button");
-    const Ref<AnimatedButton> button = object->Add<AnimatedButton>();
-    button->sound = SoundName::Button;
-    return button;
+    return object->Add<AnimatedButton>();
 }
 
 Ref<Object> AddButtonFace(Ref<Object> parent, std::string name, std::string label, Hue hue, Place place) {

@@ -52,7 +52,7 @@ Ref<Rig> AddRig(Ref<Object> parent, std::string name, std::string_view path, std
                 float scale = 1);
 Ref<Text> AddLabel(Ref<Object> parent, std::string name, std::string text, TextStyle style, Place place = {});
 
-/// Makes any object a button that gives under the finger and clicks.
+/// Makes any object a button that gives under the finger.
 Ref<AnimatedButton> MakeButton(Ref<Object> object);
 /// The picture and text of a wide button, for a control of the caller's choice.
 Ref<Object> AddButtonFace(Ref<Object> parent, std::string name, std::string label, Hue hue, Place place);

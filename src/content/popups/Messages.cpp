@@ -27,7 +27,7 @@ LeaveQuestion AddLeaveQuestion(Ref<Popup> popup, std::string title, std::string 
     AddHostess(body, "talk");
     AddLabel(body, "Text", std::move(text), Theme::Body(52), {{0, 65}, {720, 230}});
     const Ref<AnimatedButton> leave = AddButton(body, "Leave", "Leave", Hue::Orange, {{-195, -165}, {360, 140}});
-    leave->sound = SoundName::QuitLevelClick;
+    PlayOn(leave->onClick, leave, SoundName::QuitLevelClick);
     return {leave, AddButton(body, "Stay", "Stay", Hue::Green, {{195, -165}, {360, 140}}), AddCloseButton(body)};
 }
 

@@ -86,7 +86,7 @@ void BuildStartPopup(Ref<Object> root) {
     AddTargets(popup, dialog.body);
 
     const auto play = AddButton(AddPulse(dialog.body, {{0, -405}}), "Play", "Play", Hue::Green, {.size = {480, 150}});
-    play->sound = SoundName::ClickPlay;
+    PlayOn(play->onClick, play, SoundName::ClickPlay);
     play->onClick.Subscribe(popup, &StartGamePopup::OnPlayButtonPressed);
     AddCloseButton(dialog.body)->onClick.Subscribe(popup, &StartGamePopup::OnCloseButtonPressed);
 }

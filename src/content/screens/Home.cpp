@@ -38,7 +38,7 @@ void AddTitle(Ref<Object> screen) {
 
 void AddPlayButton(Ref<Object> screen) {
     const auto play = AddButton(AddPulse(screen, {{0, -660}}), "Play", "Play", Hue::Green, {.size = {540, 190}});
-    play->sound = SoundName::ClickPlay;
+    PlayOn(play->onClick, play, SoundName::ClickPlay);
     play->onClick.Subscribe(play->object->Add<SceneTransition>(SceneName::Map), &SceneTransition::PerformTransition);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/draw/Text.h"
 
+#include "platform/Engine.h"
 #include "platform/draw/GlyphAtlas.h"
 #include "platform/draw/Painter.h"
 #include "platform/draw/TextLayout.h"
@@ -25,6 +26,11 @@ void PaintLetters(Painter& painter, const TextLayout& layout, const GlyphAtlas::
 }
 
 } // namespace
+
+float Text::PreferredWidth() const {
+    Fonts* fonts = App::GetFonts();
+    return fonts ? TextLayout::PreferredWidth(text, style, *fonts) : 0;
+}
 
 void Text::Draw(Painter& painter) {
     const float unit = painter.UnitsPerPixel();

@@ -34,5 +34,9 @@ public:
     /// The drawable's `color` tints the whole, outline included.
     TextStyle style;
 
+    /// How wide the text is at its style's size, in reference pixels, laid out as it is drawn. A game that was given
+    /// no fonts cannot tell, and measures 0.
+    float PreferredWidth() const;
+
     void Draw(Painter& painter) override;
 };

@@ -144,3 +144,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
         baseline -= LINE_SPACING * size;
     }
 }
+
+float TextLayout::PreferredWidth(std::string_view text, const TextStyle& style, Fonts& fonts) {
+    return Extent(MeasuredText(text, style, fonts).Break(UNLIMITED)).x * style.size + 2 * style.outline;
+}

@@ -1,7 +1,6 @@
 #include "scenes/controls/AnimatedButton.h"
 
 #include "foundation/TaskUtil.h"
-#include "foundation/sound/SoundPlayer.h"
 #include "platform/animation/Animator.h"
 
 namespace {
@@ -30,7 +29,6 @@ void AnimatedButton::OnClick() {
     if (!interactable || blockInput) return;
     blockInput = true;
     Animate("Pressed");
-    if (!sound.empty() && SoundPlayer::Instance) SoundPlayer::Instance->PlayOneShot(sound);
 
     const auto click = [this] { onClick.Raise(); };
     const auto unblock = [this] { CancleBlockInput(); };

@@ -3,7 +3,7 @@
 #include "foundation/Forward.h"
 #include "platform/ui/Controls.h"
 
-#include <string>
+#include <string_view>
 
 namespace Cordale::Core {
 
@@ -14,8 +14,6 @@ public:
     using ButtonClickedEvent = Event<>;
 
     ButtonClickedEvent onClick;
-    /// Played on a tap; empty for none.
-    std::string sound;
 
     void CancleBlockInput() { blockInput = false; }
 

@@ -21,6 +21,12 @@ namespace {
 
 constexpr float WIDEST_GOAL_SPACING = 230;
 
+void CompleteFromFlag(Goal& goal, const GameState& state) {
+    if (auto* boss = goal.As<KillBossGoal>(); boss && state.bossKilled) boss->completed = true;
+    if (auto* frog = goal.As<HoangTuEchGoal>(); frog && state.frogPrinceComplete) frog->completed = true;
+    if (auto* snails = goal.As<CollectSnailGoal>(); snails && state.collectAllSnail) snails->completed = true;
+}
+
 } // namespace
 
 void GameUi::ResetForSelectedLevel() {
@@ -45,6 +51,7 @@ void GameUi::SetProgressBar(int score) { progressBar->UpdateProgressBar(score); 
 void GameUi::SetGoals(const std::vector<std::shared_ptr<Goal>>& goals, bool scaleImages) {
     const Level& level = *PuzzleMatchManager::Instance->lastSelectLevel;
     for (const Ref<GoalUiElement> widget : std::exchange(goalUiElements, {})) widget->object->Destroy();
+    goalsWithoutWidget.clear();
     collectShapeUI->object->SetActive(level.GetFirstGoal<CollectShapeGoal>() != nullptr);
 
     int animal = level.id + 1;
@@ -55,6 +62,8 @@ void GameUi::SetGoals(const std::vector<std::shared_ptr<Goal>>& goals, bool scal
         } else if (goal->As<CollectGoal>() && !goal->As<CollectSnailGoal>()) {
             AddGoalWidget(std::static_pointer_cast<CollectGoal>(goal), level,
                           static_cast<CuteAnimalType>(animal % CuteAnimal::KIND_COUNT));
+        } else {
+            goalsWithoutWidget.push_back(goal);
         }
         ++animal;
     }
@@ -93,6 +102,7 @@ Routine GameUi::RevealLater(Ref<GoalUiElement> widget) {
 }
 
 void GameUi::UpdateGoals(const GameState& state) {
+    for (const auto& goal : goalsWithoutWidget) CompleteFromFlag(*goal, state);
     for (const Ref<GoalUiElement> widget : goalUiElements) {
         if (widget->object->IsActiveInHierarchy()) widget->UpdateGoal(state);
     }

@@ -51,7 +51,8 @@ public:
     /// Replaces the goal widgets; the new ones appear once the goals popup has gone. With `scaleImages` they are made
     /// small enough for all of them to fit the goal group.
     void SetGoals(const std::vector<std::shared_ptr<Goal>>& goals, bool scaleImages);
-    /// Widgets that have not appeared yet catch up when they do.
+    /// Widgets that have not appeared yet catch up when they do. The classic boss, the frog and the snails have no
+    /// widget, and their goals are marked completed here once the game state says so.
     void UpdateGoals(const GameState& state);
     /// Takes moves away and shows the loss on the moves counter.
     void subtractMoveFx(int number);
@@ -62,6 +63,9 @@ private:
     void AddGoalWidget(std::shared_ptr<CollectGoal> goal, const Level& level, CuteAnimalType animal);
     void ArrangeGoalWidgets(bool shrinkToFit);
     Routine RevealLater(Ref<GoalUiElement> widget);
+
+    /// The level's goals that have no widget.
+    std::vector<std::shared_ptr<Goal>> goalsWithoutWidget;
 };
 
 } // namespace Cordale::Game::Common

@@ -5,8 +5,6 @@
 namespace {
 
 constexpr float BONUS_WIDTH = 40;
-/// As a share of the text's size.
-constexpr float DIGIT_WIDTH = 0.68f;
 
 } // namespace
 
@@ -26,7 +24,4 @@ void UpdateBackgroundScore::UpdateWidth() {
     if (width >= minWidth) object->SetSize({width, height});
 }
 
-// All digits are equally wide, so a score is measured without a font, which a game that is not drawn does not have.
-float UpdateBackgroundScore::GetTextWidth(Ref<Text> text) {
-    return static_cast<float>(text->text.size()) * text->style.size * DIGIT_WIDTH;
-}
+float UpdateBackgroundScore::GetTextWidth(Ref<Text> text) { return text->PreferredWidth(); }

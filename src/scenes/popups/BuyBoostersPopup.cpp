@@ -19,7 +19,7 @@ namespace {
 
 constexpr int COINS_PER_FRAME = 5;
 
-int PurchaseAmount(BoosterType type) { return PuzzleMatchManager::Instance->gameConfig.ingameBoosterAmount.at(type); }
+int PurchaseAmount(BoosterType type) { return PuzzleMatchManager::Instance->gameConfig.GetBoosterAmount(type); }
 
 } // namespace
 

@@ -57,6 +57,15 @@ TEST(TextLayout, AlignsInItsBoxOrOnItsPoint) {
     EXPECT_EQ(firstPen(Align::Center, VerticalAlign::Middle, {0, 0}), Vec2(-10, -5));
 }
 
+TEST(TextLayout, ATextMeasuresWithTheFontsOfItsGame) {
+    const auto widthOf = [](std::shared_ptr<Fonts> fonts) {
+        TestEngine game([&fonts](EngineSetup& setup) { setup.fonts = fonts; });
+        return Object::Create("Label")->Add<Text>("ab", TextStyle{.size = 10})->PreferredWidth();
+    };
+    EXPECT_EQ(widthOf(std::make_shared<SquareLetters>()), 20);
+    EXPECT_EQ(widthOf(nullptr), 0);
+}
+
 using TextDrawing = DrawingTest;
 
 TEST_F(TextDrawing, LetterIsCentredWithItsOutlineAroundAndItsShadowBelow) {
@@ -89,6 +98,20 @@ TEST_F(TextDrawing, NoLetterIsLostWhenTheAtlasFillsUp) {
     }
     EXPECT_EQ(painter.Paint().Vertices().size(), letters.size() * 2 * 6);
     EXPECT_GT(painter.Glyphs().Side(), firstSide);
+}
+
+TEST_F(TextDrawing, ThePreferredWidthIsTheNarrowestBoxThatKeepsTheSize) {
+    for (const TextStyle& style :
+         {TextStyle{.size = 38}, TextStyle{.size = 60, .typeface = Typeface::Bold, .outline = 6}}) {
+        for (const std::string text : {"123456", "Level 12", "Wavy\nlines"}) {
+            const float width = TextLayout::PreferredWidth(text, style, fonts);
+            const auto sizeIn = [&](float boxWidth) {
+                return TextLayout(text, style, {Vec2(0), {boxWidth, 1000}}, fonts).size;
+            };
+            EXPECT_NEAR(sizeIn(width), style.size, 0.001) << text;
+            EXPECT_LT(sizeIn(width - 1), style.size - 0.1f) << text;
+        }
+    }
 }
 
 } // namespace

@@ -57,3 +57,20 @@ TEST_F(Lives, AreRefilledForCoinsOnce) {
     EXPECT_EQ(CoinsSystem::Coin(), 250);
     EXPECT_EQ(bar->numLivesText->text, "5");
 }
+
+TEST_F(Lives, RefillClicksOnlyWhenTheBuyerIsSentToTheShop) {
+    game.Set("num_lives", 2);
+    ShowBar();
+    CoinsSystem::SetCoin(199);
+    game.Choose("BuyLives");
+    game.TakeSounds();
+    game.Choose("Refill");
+    EXPECT_THAT(game.TakeSounds(), Contains("Button").Times(1));
+
+    CoinsSystem::SetCoin(450);
+    game.Choose("Close");
+    game.TakeSounds();
+    game.Choose("Refill");
+    EXPECT_EQ(LivesSystem::Lives(), 5);
+    EXPECT_THAT(game.TakeSounds(), Not(Contains("Button")));
+}

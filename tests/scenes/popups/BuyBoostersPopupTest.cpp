@@ -35,3 +35,33 @@ TEST_F(BuyingBoosters, TheOfferReturnsAfterTheShopAndAVideoPaysForIt) {
     EXPECT_EQ(CoinsSystem::Coin(), 99);
     EXPECT_EQ(Shovels(), 1);
 }
+
+TEST_F(BuyingBoosters, ClicksOnlyWhenTheBuyerIsSentToTheShop) {
+    AskForShovelWith(99);
+    game.TakeSounds();
+    game.Choose("Buy");
+    EXPECT_THAT(game.TakeSounds(), Contains("Button").Times(1));
+
+    CoinsSystem::SetCoin(320);
+    game.Choose("Close");
+    game.TakeSounds();
+    game.Choose("Buy");
+    EXPECT_EQ(Shovels(), 1);
+    EXPECT_THAT(game.TakeSounds(), Not(Contains("Button")));
+}
+
+TEST_F(BuyingBoosters, AKindTheConfigurationLeavesOutGivesOneAPurchase) {
+    game.AddResource("game_configuration", R"({"maxLives": 5, "ingameBoosterAmount": {"Bulldozer": 3}})");
+    game.Set("UNLOCK_Shovel", 1);
+    game.Set("UNLOCK_Bulldozer", 1);
+    game.Play(SmallLevel(5, 99));
+    for (const auto& [type, amount, coinsLeft] : std::vector<std::tuple<BoosterType, int, int>>{
+             {BoosterType::Shovel, 1, 220}, {BoosterType::Bulldozer, 3, 20}}) {
+        CoinsSystem::SetCoin(320);
+        game.Choose(NameOf(type));
+        EXPECT_THAT(PopupTexts(), Contains("+" + std::to_string(amount))) << NameOf(type);
+        game.Choose("Buy");
+        EXPECT_EQ(GameSetting::GetBoosterNumber(type), amount) << NameOf(type);
+        EXPECT_EQ(CoinsSystem::Coin(), coinsLeft) << NameOf(type);
+    }
+}

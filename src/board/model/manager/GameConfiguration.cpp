@@ -31,6 +31,11 @@ template <class Override, class Kind> int ScoreFor(const GameConfiguration& conf
 
 } // namespace
 
+int GameConfiguration::GetBoosterAmount(BoosterType boosterType) const {
+    const auto found = ingameBoosterAmount.find(boosterType);
+    return found != ingameBoosterAmount.end() ? found->second : GameConfiguration().ingameBoosterAmount.at(boosterType);
+}
+
 int GameConfiguration::GetBoosterCost(BoosterType boosterType) {
     const auto prices = RemoteConfigController::Instance->GetData<BoosterData>();
     switch (boosterType) {

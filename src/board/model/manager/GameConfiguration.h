@@ -52,13 +52,15 @@ struct GameConfiguration {
     int extraTimeCost = 0;
     int defaultTileScore = 0;
     std::vector<std::shared_ptr<ScoreOverride>> scoreOverrides;
-    /// How many boosters one purchase gives.
+    /// How many boosters one purchase gives. Read it through `GetBoosterAmount`, as a file may leave kinds out.
     std::map<BoosterType, int> ingameBoosterAmount{
         {BoosterType::Shovel, 1}, {BoosterType::Bulldozer, 1}, {BoosterType::ExtraMoves, 1}, {BoosterType::Blender, 1}};
     int rewardedAdCoins = 0;
 
     /// Asks the remote configuration each time.
     static int GetBoosterCost(BoosterType boosterType);
+    /// A kind that the file leaves out gives as many as it would without a file.
+    int GetBoosterAmount(BoosterType boosterType) const;
     int GetTileScore(Ref<Tile> tile) const;
     int GetElementScore(ElementType type) const;
 };

@@ -95,7 +95,11 @@ Routine FrogPrince::Hop(FrogData next) {
 
     SoundPlayer::Instance->PlayOneShot(SoundName::FrogJump);
     Advance();
-    if (displaced) Tweens::Move(displaced, board->GetTilePosition(from.x, from.y), timeToJUmp);
+    if (displaced) {
+        // A piece still swinging from a blast would swing back into the frog's cell.
+        displaced->Get<Tile>()->StopWave();
+        Tweens::Move(displaced, board->GetTilePosition(from.x, from.y), timeToJUmp);
+    }
     co_await Tweens::Move(object, board->GetTilePosition(x, y), timeToJUmp);
     Power()->Jump();
 }

@@ -84,6 +84,8 @@ Tween SnailMode::ChangePlaces(Ref<Snail> snail, Ref<Object> other) {
 Tween SnailMode::SwapSnail(Ref<Snail> snail, float duration, Ref<Object> other) {
     // By their cells, since a piece that has just been moved by another snail may not quite have arrived.
     const Ref<Tile> piece = other->Get<Tile>();
+    // A piece still swinging from a blast would swing back into the snail's cell.
+    piece->StopWave();
     Tweens::Move(other, snail->board->GetTilePosition(snail->x, snail->y), duration);
     snail->snailAni->DoMoveAnimation();
     return Tweens::Move(snail->object, snail->board->GetTilePosition(piece->x, piece->y), duration);

@@ -120,6 +120,17 @@ TEST(Quests, RewardIsPaidOnceUnderDoubleTapsAndARestart) {
     EXPECT_THAT(game.Controls(), Not(Contains("Claim")));
 }
 
+TEST(Quests, CoinRewardShowsOnTheMapAfterTheWheelHasBeenOpened) {
+    MapGame game(2);
+    game.Visit();
+    const Ref<Text> mapCoins = Object::Find("Coins")->FindChild("Count")->Get<Text>();
+    for (const char* control : {"Wheel", "Close"}) game.Use(control);
+    const int coins = CoinsSystem::Coin();
+    for (const char* control : {"QuestTab", "Claim", "Collect"}) game.Use(control);
+    EXPECT_GT(CoinsSystem::Coin(), coins);
+    EXPECT_EQ(mapCoins->text, std::to_string(CoinsSystem::Coin()));
+}
+
 TEST(Quests, LateBossPaysOneBoosterThatIsDrawnOnce) {
     MapGame game;
     game.Start();

@@ -9,7 +9,6 @@
 #include "platform/draw/Text.h"
 #include "platform/ui/Image.h"
 #include "scenes/controls/AnimatedButton.h"
-#include "scenes/hud/UpdateCoinText.h"
 #include "scenes/map/LevelScene.h"
 
 namespace {
@@ -74,7 +73,7 @@ void BuildSpinPopup(Ref<Object> root) {
     const Ref<Object> body = AddGroup(root, "Body", {.size = {980, 1400}});
     AddWheel(*popup, body);
     AddRibbon(body, "Lucky wheel", {{0, 660}, {720, 170}});
-    AddCoinCounter(body, {{0, 830}, {320, 84}}).count->object->Add<UpdateCoinText>();
+    AddCoinCounter(body, {{0, 830}, {320, 84}});
     AddWaysToSpin(popup, body);
     popup->closeButton = AddCloseButton(body);
     popup->closeButton->onClick.Subscribe(popup, &SpinPopUp::OnCloseButtonPressed);

@@ -17,14 +17,6 @@ void AnimatedButton::OnDeactivate() {
     if (!object->IsActiveInHierarchy()) CancleBlockInput();
 }
 
-void AnimatedButton::OnPress() {
-    if (interactable && !blockInput) Animate("Down");
-}
-
-void AnimatedButton::OnRelease() {
-    if (animator && animator->CurrentState() == "Down") Animate("Up");
-}
-
 void AnimatedButton::OnClick() {
     if (!interactable || blockInput) return;
     blockInput = true;

@@ -17,8 +17,6 @@ public:
 
     void CancleBlockInput() { blockInput = false; }
 
-    void OnPress() override;
-    void OnRelease() override;
     void OnClick() override;
 
 private:

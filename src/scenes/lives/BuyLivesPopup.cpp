@@ -10,7 +10,12 @@
 #include "scenes/lives/LivesSystem.h"
 #include "scenes/popups/ShopPopup.h"
 
+#include <algorithm>
+
 namespace {
+/// The popup has a picture for each of the first five lives.
+constexpr int SHOWN_LIVES = 5;
+
 int RefillCost() { return PuzzleMatchManager::Instance->gameConfig.livesRefillCost; }
 } // namespace
 
@@ -20,6 +25,7 @@ void BuyLivesPopup::OnFirstRun() {
     PuzzleMatchManager::Instance->livesSystem->Subscribe(
         this, std::bind_front(&BuyLivesPopup::OnLivesCountdownUpdated, this),
         std::bind_front(&BuyLivesPopup::OnLivesCountdownFinished, this));
+    if (LivesSystem::IsFull()) DisableRefillButton();
 }
 
 void BuyLivesPopup::OnLivesCountdownUpdated(std::chrono::seconds timeLeft, int lives) {
@@ -33,8 +39,9 @@ void BuyLivesPopup::OnLivesCountdownFinished(int lives) {
 }
 
 void BuyLivesPopup::UpdateLifeSprites(int lives) {
-    for (int i = 0; i < lives && i < std::ssize(lifeImages); ++i) lifeImages[i]->sprite = lifeSprite;
-    if (LivesSystem::IsFull()) DisableRefillButton();
+    const int shown = std::min(lives, SHOWN_LIVES);
+    for (int i = 0; i < shown && i < std::ssize(lifeImages); ++i) lifeImages[i]->sprite = lifeSprite;
+    if (shown == PuzzleMatchManager::Instance->gameConfig.maxLives) DisableRefillButton();
 }
 
 void BuyLivesPopup::DisableRefillButton() {
@@ -43,6 +50,8 @@ void BuyLivesPopup::DisableRefillButton() {
 }
 
 void BuyLivesPopup::OnRefillButtonPressed() {
+    // A tap that lands as the popup closes must not send the player to the shop, and the button stays on when lives
+    // beyond the five shown fill up while the popup is open: a tap then must not pay for nothing.
     if (closing || LivesSystem::IsFull()) return;
     if (CoinsSystem::Coin() >= RefillCost()) {
         PuzzleMatchManager::Instance->livesSystem->RefillLives();

@@ -1,4 +1,5 @@
 #include "content/parts/Parts.h"
+#include "platform/animation/Animator.h"
 #include "scenes/controls/CanvasUtilities.h"
 #include "scenes/map/Culling.h"
 #include "support/TestEngine.h"
@@ -33,6 +34,15 @@ TEST_F(AnimatedButtonTest, ClicksLateAndThenRests) {
     button->interactable = false;
     TapAndWait(0.6f);
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(AnimatedButtonTest, PlaysItsPressOnlyWhenTapped) {
+    const Ref<Animator> animator = button->Get<Animator>();
+    const std::string before = animator->CurrentState();
+    engine.Pointer(Input::Report::Kind::Press, {0, 0});
+    EXPECT_EQ(animator->CurrentState(), before);
+    engine.Pointer(Input::Report::Kind::Release, {0, 0});
+    EXPECT_EQ(animator->CurrentState(), "Pressed");
 }
 
 TEST_F(AnimatedButtonTest, TakesTapsWhenShownAgain) {

@@ -1,8 +1,12 @@
 #include "scenes/ScreensTest.h"
 
 #include "platform/objects/Template.h"
+#include "platform/storage/Prefs.h"
+#include "scenes/controls/AnimatedButton.h"
 #include "scenes/lives/BuyLivesBar.h"
 #include "scenes/lives/LivesSystem.h"
+
+#include <fmt/format.h>
 
 using namespace std::chrono_literals;
 
@@ -73,4 +77,38 @@ TEST_F(Lives, RefillClicksOnlyWhenTheBuyerIsSentToTheShop) {
     game.Choose("Refill");
     EXPECT_EQ(LivesSystem::Lives(), 5);
     EXPECT_THAT(game.TakeSounds(), Not(Contains("Button")));
+}
+
+TEST_F(Lives, RefillButtonGoesOffWhenTheShownLivesFillUp) {
+    // Beyond five lives the popup shows no more, and its button stays on; a tap on it then costs nothing.
+    for (const auto& [maxLives, buttonOn] : std::vector<std::pair<int, bool>>{{5, false}, {7, true}}) {
+        game.AddResource("game_configuration",
+                         fmt::format(R"({{"maxLives": {}, "timeToNextLife": 30, "livesRefillCost": 200}})", maxLives));
+        game.Set("num_lives", maxLives - 1);
+        Prefs::DeleteKey("next_life_time");
+        game.Wait(0.1);
+        game.Restart();
+        ShowBar();
+        game.Choose("BuyLives");
+        const Ref<AnimatedButton> refill = Object::Find("Refill")->Get<AnimatedButton>();
+        EXPECT_TRUE(refill->interactable) << maxLives;
+        game.Wait(31);
+        EXPECT_EQ(LivesSystem::Lives(), maxLives);
+        EXPECT_EQ(refill->interactable, buttonOn) << maxLives;
+        CoinsSystem::SetCoin(450);
+        game.Click(refill->object->WorldRect().Center());
+        game.Settle();
+        EXPECT_EQ(CoinsSystem::Coin(), 450) << maxLives;
+    }
+}
+
+TEST_F(Lives, RefillTappedAsThePopupClosesDoesNothing) {
+    game.Set("num_lives", 2);
+    ShowBar();
+    CoinsSystem::SetCoin(0);
+    game.Choose("BuyLives");
+    game.Tap("Close");
+    game.Tap("Refill");
+    game.Settle();
+    EXPECT_THAT(game.Popups(), IsEmpty());
 }

@@ -61,7 +61,6 @@ void SpinPopUp::OnDeactivate() {
 void SpinPopUp::OnFirstRun() {
     Popup::OnFirstRun();
     CheckAndDisplay();
-    timeText->text = spinManager->timeText->text;
     const std::vector<SpinItem>& slots = spinManager->SpinData.SpinItem();
     for (size_t slot = 0; slot < slots.size(); ++slot) rewardImages.at(slot)->sprite = Sprite(slots[slot].icon);
 }

@@ -57,7 +57,6 @@ void QuestUIItemHolder::OnClaimButtonClick() {
     QuestUIController::Instance->CheckCollectQuestAndShowAds();
     MyFirebase::Instance->SendLogEvent(MyFirebase::CLAIM_QUEST);
     claimed = blocksOtherClaims = QuestSystem::Instance().claiming = true;
-    tutorialhand->SetActive(false);
 
     const auto opened = WhileAlive(this, [this](Ref<RewardPopup> popup) { PayAndCelebrate(popup); });
     const auto closed = WhileAlive(this, [this] {

@@ -10,9 +10,12 @@
 #include "meta/inbox/MessengerSystem.h"
 #include "meta/quests/QuestGroup.h"
 #include "meta/quests/QuestManager.h"
+#include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/draw/Renderers.h"
 #include "platform/objects/SceneLoader.h"
+
+#include "support/LogLines.h"
 
 #include <set>
 
@@ -88,7 +91,13 @@ TEST(DebugPanel, EveryLitInspectorButtonWorks) {
 
 TEST(Demonstrations, DrawPlayFlyAndLog) {
     DevScene game;
+    // The console shows, and the log stays off as the analytics manager left it.
+    EXPECT_TRUE(DeveloperConsole::Instance->view->IsActive());
+    EXPECT_FALSE(Log::IsEnabled());
     game.Use("Demos");
+    game.Use("RelecttionDemo.Test");
+    EXPECT_EQ(DeveloperConsole::Instance->text->text, "");
+    const LogLines log;
     game.Use("RelecttionDemo.Test");
     EXPECT_EQ(DeveloperConsole::Instance->text->text, "index\nfrogName\nMove\nIClick_shapeClicked");
 

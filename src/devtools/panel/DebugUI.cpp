@@ -21,10 +21,7 @@ void DeveloperConsole::OnCreate() {
     Log::onLine.Subscribe(this, [this](Log::Level /*level*/, std::string_view line) { Append(line); });
 }
 
-void DeveloperConsole::SetVisible(bool visible) const {
-    view->SetActive(visible);
-    Log::SetEnabled(visible);
-}
+void DeveloperConsole::SetVisible(bool visible) const { view->SetActive(visible); }
 
 void DeveloperConsole::Append(std::string_view line) {
     lines.emplace_back(line.substr(0, std::min(line.find('\n'), LINE_LENGTH)));

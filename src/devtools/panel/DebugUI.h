@@ -28,7 +28,7 @@ public:
     Ref<Object> view;
     Ref<Text> text;
 
-    /// The debug log is on for as long as the console shows.
+    /// The console shows the debug log only while something has switched the log on.
     void SetVisible(bool visible) const;
 
 private:

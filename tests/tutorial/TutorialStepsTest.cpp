@@ -16,8 +16,9 @@ const std::string WAIT_FOR_REST = R"({"$type": "WaitingCollectStep"})";
 
 /// Scripts the swap that matches the reds of the top row.
 std::string TopRowSwap(std::string_view members = R"("spawnCandyColors": ["Purple", "Blue", "Purple"])") {
-    return fmt::format(
-        R"({{"$type": "MatchStep", "tileAPos": {{"x": 3, "y": 0}}, "tileBPos": {{"x": 2, "y": 0}}, {}}})", members);
+    return fmt::format(R"({{"$type": "MatchStep", "tileAPos": {{"x": 3, "y": 0}}, "tileBPos": {{"x": 2, "y": 0}}, )"
+                       R"("highLightingTiles": [{{"x": 2, "y": 0}}, {{"x": 3, "y": 0}}, {{"x": 4, "y": 0}}], {}}})",
+                       members);
 }
 
 class TutorialSteps : public testing::Test {
@@ -137,6 +138,8 @@ TEST_F(TutorialSteps, ABadStepIsReportedAndTheLevelPlaysWithoutItsTutorial) {
         R"({"$type": "HighlightingTilesStep", "highLightingTiles": [{"x": 0, "y": -1}]})",
         R"({"$type": "MatchStep", "tileAPos": {"x": 0, "y": 3}, "tileBPos": {"x": 0, "y": 4}})",
         R"({"$type": "MatchStep", "tileAPos": {"x": 0, "y": 0}, "tileBPos": {"x": 2, "y": 0}})",
+        R"({"$type": "MatchStep", "tileAPos": {"x": 3, "y": 0}, "tileBPos": {"x": 2, "y": 0},
+            "highLightingTiles": [{"x": 3, "y": 0}, {"x": 4, "y": 0}]})",
         R"({"$type": "HighltightingGoalElement", "index": 1})",
         R"({"$type": "ShowBossStep"})",
         R"({"$type": "PvpOneStep"})",

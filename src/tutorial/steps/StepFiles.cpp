@@ -48,6 +48,10 @@ bool AreOnBoard(const std::vector<CellPosition>& cells, const Level& level) {
                                [&](CellPosition cell) { return board.Contains(glm::floor(Vec2(cell.x, cell.y))); });
 }
 
+bool IsListed(CellPosition cell, const std::vector<CellPosition>& cells) {
+    return std::ranges::any_of(cells, [&](CellPosition listed) { return Vec2i(listed) == Vec2i(cell); });
+}
+
 } // namespace
 
 Misfit IntroductStep::FindMisfit(const Level& /*level*/) const {
@@ -71,6 +75,11 @@ Misfit MatchStep::FindMisfit(const Level& level) const {
     if (!AreOnBoard({tileAPos, tileBPos}, level)) return "the swap is off the board";
     const Vec2i distance = glm::abs(Vec2i(tileAPos) - Vec2i(tileBPos));
     if (distance.x + distance.y != 1) return "the cells of the swap are not neighbours";
+    // The step lifts only its listed cells: a swap cell left down could not be seen, and a piece lifted onto it
+    // would never be put back.
+    if (!IsListed(tileAPos, highLightingTiles) || !IsListed(tileBPos, highLightingTiles)) {
+        return "a cell of the swap is not among the highlighted cells";
+    }
     const auto isColor = [](CandyColor c) { return c >= CandyColor::Blue && c <= CandyColor::BossItem_Beaver; };
     return Unless(std::ranges::all_of(spawnCandyColors, isColor), "there is no such colour");
 }

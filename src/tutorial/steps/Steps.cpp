@@ -99,14 +99,14 @@ void PvpThreeStep::Begin() {
 void PvpThreeStep::End() { LiftDuelDisplay(false); }
 
 void CellsStep::LiftCells() const {
-    for (const CellPosition cell : Cells()) {
+    for (const CellPosition cell : highLightingTiles) {
         tutorialController->ShowTile(cell, elementTag, isAboveElement);
         if (highLihgitingTeddy) TutorialController::ShowTeddy(Board().GetTeddy1X1(cell.x, cell.y));
     }
 }
 
 void CellsStep::LowerCells() const {
-    for (const CellPosition cell : Cells()) {
+    for (const CellPosition cell : highLightingTiles) {
         tutorialController->HideTile(cell, elementTag, isAboveElement);
         if (highLihgitingTeddy) TutorialController::HideTeddy(Board().GetTeddy1X1(cell.x, cell.y));
     }
@@ -114,15 +114,6 @@ void CellsStep::LowerCells() const {
 
 void HighlightingTilesStep::Begin() {
     TalkUntilNext(stateButton, MoveWay::Bottom, Panel().bottomPos, [this] { LiftCells(); });
-}
-
-std::vector<CellPosition> MatchStep::Cells() const {
-    // A lifted piece that was swapped onto an unlisted cell would never be lowered.
-    std::vector<CellPosition> cells = highLightingTiles;
-    for (const CellPosition swapped : {tileAPos, tileBPos}) {
-        if (std::ranges::count(cells, Vec2i(swapped), &CellPosition::operator Vec2i) == 0) cells.push_back(swapped);
-    }
-    return cells;
 }
 
 void MatchStep::Begin() {

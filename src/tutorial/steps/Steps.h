@@ -107,7 +107,6 @@ struct CellsStep : ITutorialStep {
     std::optional<std::string> FindMisfit(const Level& level) const override;
 
 protected:
-    virtual std::vector<CellPosition> Cells() const { return highLightingTiles; }
     void LiftCells() const;
     void LowerCells() const;
 };
@@ -138,7 +137,6 @@ protected:
     void End() override;
 
 private:
-    std::vector<CellPosition> Cells() const override;
     void InviteSwap();
     void GameBoard_OnPlayerMatched();
     void Match();

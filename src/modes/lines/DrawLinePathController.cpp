@@ -18,7 +18,7 @@ std::array<Vec2, 4> DrawLinePathController::GetSquarePositions(Vec2 center, floa
             center + Vec2(-half, -half)};
 }
 
-Ref<LineRenderer> DrawLinePathController::CreateLine(const std::vector<Vec2>& positions, bool loop) {
+Ref<LineRenderer> DrawLinePathController::CreateLine(std::vector<Vec2>& positions, bool loop) {
     smoothPositions = RoundedPositions(positions);
     return CreateLine(loop, smoothPositions);
 }
@@ -30,12 +30,16 @@ Ref<LineRenderer> DrawLinePathController::CreateLine(bool loop, const std::vecto
     return line;
 }
 
-std::vector<Vec2> DrawLinePathController::RoundedPositions(const std::vector<Vec2>& positions) const {
+std::vector<Vec2> DrawLinePathController::RoundedPositions(std::vector<Vec2>& positions) const {
+    // An empty polygon has no first points to close it with.
+    if (positions.empty()) return {};
+    positions.push_back(positions[0]);
+    positions.push_back(positions[1]);
     std::vector<Vec2> rounded;
-    for (size_t i = 0; i < positions.size(); ++i) {
-        const Vec2 corner = positions[(i + 1) % positions.size()];
+    for (size_t i = 0; i + 2 < positions.size(); ++i) {
+        const Vec2 corner = positions[i + 1];
         const Vec2 start = Along(corner, positions[i], radius);
-        const Vec2 end = Along(corner, positions[(i + 2) % positions.size()], radius);
+        const Vec2 end = Along(corner, positions[i + 2], radius);
         for (int step = 0; step < smooth; ++step) {
             const float t = static_cast<float>(step) / static_cast<float>(smooth);
             rounded.push_back(Lerp(Lerp(start, corner, t), Lerp(corner, end, t), t));

@@ -22,12 +22,13 @@ public:
 
     /// Clockwise from the top left.
     static std::array<Vec2, 4> GetSquarePositions(Vec2 center, float width);
-    /// Rounds the corners first.
-    Ref<LineRenderer> CreateLine(const std::vector<Vec2>& positions, bool loop);
+    /// Rounds the corners first, and so extends `positions` as `RoundedPositions` does.
+    Ref<LineRenderer> CreateLine(std::vector<Vec2>& positions, bool loop);
     /// Takes the points as they are.
     Ref<LineRenderer> CreateLine(bool loop, const std::vector<Vec2>& positions) const;
-    /// One curve for each corner of the closed polygon, from that at its second point on.
-    std::vector<Vec2> RoundedPositions(const std::vector<Vec2>& positions) const;
+    /// One curve for each corner of the closed polygon, from that at its second point on. The polygon's first two
+    /// points are appended to `positions` to close it.
+    std::vector<Vec2> RoundedPositions(std::vector<Vec2>& positions) const;
     void TestLine() const { CreateLine(true, smoothPositions); }
     void DrawDotLine(const std::vector<Vec2>& positions, Color color, int order) const;
 

@@ -110,6 +110,8 @@ void GameUi::UpdateGoals(const GameState& state) {
 
 void GameUi::subtractMoveFx(int number) {
     gameScene->gameBoard->SpentCurrentLimit(number);
+    // The minus is lettering in the world: made a child of the counter's text it is not seen at all, so it is
+    // placed over the counter instead.
     FxPool::Show(FxPool::Instance->damageBossTextPool, limitText->Position())->Get<DamageBossText>()->SetText(number);
 }
 

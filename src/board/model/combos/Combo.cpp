@@ -85,8 +85,7 @@ void TwoWrappedCandyCombo::Resolve(Ref<GameBoard> board, const Grid& /*tiles*/, 
     forEachCell([&](int x, int y) { Candy::TakeByBlast(board->GetTile(x, y), damage); });
     forEachCell([&](int x, int y) { board->ExplodeTile(x, y, true); });
 
-    constexpr float BLAST_SCALE = 5.f / 3;
-    FxPool::Show(fxPool->wrappedCandyExplosion, tileB->Position())->SetScale(BLAST_SCALE);
+    FxPool::Show(fxPool->wrappedCandyExplosion, tileB->Position());
     Play(SoundName::ActiveWrapped, 2);
     board->UpdateScoreAt(board->scoreConfig.COMBO_WRAPPED_WITH_WRAPPED, tileB->Position());
     board->ApplyGravity(SETTLE_DELAY);

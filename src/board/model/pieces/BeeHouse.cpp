@@ -108,6 +108,7 @@ void BeeHouse::SendBee(const Target& target) {
     Get<BeeHouseAnimation>()->Spawn();
     SoundPlayer::Instance->PlayOneShot(SoundName::BoomSpawn);
     const Ref<Object> bee = FxPool::Show(board->fxPool->beePool, board->GetTilePosition(x, y));
+    // The bee is drawn facing right, and would fly backwards to a target on the left.
     const bool fliesLeft = target.place.x < bee->Position().x;
     bee->SetScale({fliesLeft ? -1 : 1, 1});
     bees.emplace_back(bee);
@@ -123,7 +124,6 @@ size_t BeeHouse::LandedBees() const {
 }
 
 void BeeHouse::Sting(const Target& target) {
-    FxPool::Show(board->fxPool->beeBreakPool, target.place);
     const Ref<Object> piece = target.piece.Get();
     if (!board->IsOnGrid(piece)) return;
     Log::Info(fmt::format("Explode Tile at BeHouse: {} Time: {}", piece->name, Time::Now()));

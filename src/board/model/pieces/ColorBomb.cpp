@@ -19,7 +19,7 @@ void ColorBomb::UpdateGameState(GameState& /*state*/) {
 
 void ColorBomb::ResetOrderLayer() {
     belowBoom->sorting = {"BelowGem", 1};
-    Get<SpriteRenderer>()->sorting = {"Gem"};
+    Get<SpriteRenderer>()->sorting.SetLayer("Gem");
     aboveBoom->sorting = {"FxGem", 1};
 }
 
@@ -27,9 +27,9 @@ void ColorBomb::SortingLayerForTutorial() { LiftTo("BlackTutorial"); }
 
 void ColorBomb::Active() {
     StopWave();
+    // The glows swell with the bomb while it fires, and a column's mask would cut them off above the top row.
     for (const Ref<Drawable> part : object->AllInChildren<Drawable>()) part->masking = Masking::None;
     LiftTo("AboveGem");
-    FxPool::Show(FxPool::Instance->boomActivePool, Position());
 }
 
 void ColorBomb::LiftTo(std::string_view layer) {

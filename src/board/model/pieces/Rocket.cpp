@@ -120,7 +120,6 @@ void Rocket::Ignite() {
     board->StopGravity();
     activing = true;
     volley = std::make_shared<Volley>(Volley{board});
-    rocketAnimation->skeletonAnimation->sorting.SetOrder(LEAVING_ORDER);
     rocketAnimation->TakeDamageWithHelth1([this] { rocketAnimation->ActiveRocket(FireNumber); });
 }
 
@@ -156,7 +155,6 @@ void Rocket::LeaveBoard() {
     if (!board->IsOnGrid(object)) throw std::runtime_error("Rock ket not fined in tiles board");
     QuestSystem::Instance().TriggerEvent(QuestEvent::CollectRocket, 1);
     board->UpdateScoreAt(board->scoreConfig.ROCKET_COLLECTED, Position());
-    board->fxPool->SpawnFxCreateSpecialCandy(Position());
     board->RemoveTile(object);
 }
 

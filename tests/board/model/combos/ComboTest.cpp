@@ -1,3 +1,4 @@
+#include "board/model/factories/FxPool.h"
 #include "board/model/pieces/QuietBoard.h"
 
 namespace {
@@ -63,6 +64,7 @@ TEST(Combo, AColorBombTreatsTheCandiesOfAColorLikeItsPartner) {
         WaitWithoutGravity(game, 4);
 
         const GameState& state = game.Board()->gameState;
+        EXPECT_EQ(TimesShown(game.Board()->fxPool->boomActivePool), 0) << "the bomb fires without a charge effect";
         EXPECT_EQ(state.collectedCandies[CandyColor::Red], 2);
         EXPECT_EQ(state.collectedComonSpecialCandy[ComonSpecialCandyType::Striped], pair.striped);
         EXPECT_EQ(state.collectedComonSpecialCandy[ComonSpecialCandyType::Wrapped], pair.wrapped);
@@ -70,6 +72,24 @@ TEST(Combo, AColorBombTreatsTheCandiesOfAColorLikeItsPartner) {
         EXPECT_EQ(state.collectedMatchSpecialCandy[Kind::WrappedXBoom], pair.wrapped / 2);
         EXPECT_EQ(state.collectedMatchSpecialCandy[Kind::BoomXBoom], 0);
     }
+}
+
+TEST(Combo, TwoWrappedCandiesShowTheBlastAtItsOwnSize) {
+    TestGame game;
+    game.Play(QuietLevel({{{1, 2}, "R@"}, {{2, 2}, "Y@"}}));
+    const GameBoard& board = *game.Board();
+    game.Swap({1, 2}, {2, 2});
+    for (int frame = 0; frame < 60 && board.gameState.collectedMatchSpecialCandy[Kind::WrappedXWrapped] == 0; ++frame) {
+        game.RunFrame();
+    }
+
+    int shown = 0;
+    for (const Ref<Object> blast : board.fxPool->wrappedCandyExplosion->object->Children()) {
+        if (!blast->IsActive()) continue;
+        ++shown;
+        EXPECT_EQ(blast->Scale(), Vec2(1)) << blast->Scale().x;
+    }
+    EXPECT_EQ(shown, 3) << "one for each wrapped candy and one for the pair";
 }
 
 } // namespace

@@ -33,6 +33,23 @@ TEST(BeeHouse, GoesForSpecialCandiesFirstAndIgnoresHitsWhileItFires) {
     EXPECT_EQ(GapCount(*game.Board()), 0);
 }
 
+TEST(BeeHouse, ShowsABreakAtItselfForEachBeeAndNoneWhereTheBeesLand) {
+    TestGame game;
+    game.Play(QuietLevel({{{3, 3}, "bee2"}}));
+    const Ref<ObjectPool> breaks = game.Board()->fxPool->beeBreakPool;
+    const Ref<BeeHouse> house = PieceAt<BeeHouse>(game, 3, 3);
+    const int before = TimesShown(breaks);
+    house->TakeDamage();
+    WaitWithoutGravity(game, 4);
+
+    constexpr int BEES = 3;
+    EXPECT_EQ(GapCount(*game.Board()), BEES);
+    EXPECT_EQ(TimesShown(breaks) - before, BEES);
+    const Vec2 home = house->Position();
+    EXPECT_THAT(PlacesShown(breaks),
+                testing::Each(testing::Truly([home](Vec2 at) { return glm::distance(at, home) < 0.01f; })));
+}
+
 TEST(BeeHouse, LeavesAloneATargetThatWasReusedWhileTheBeeFlew) {
     TestGame game;
     game.Play(SketchLevel({"bee2 rock rock rock R", "rock rock rock rock rock"}));
@@ -53,6 +70,7 @@ TEST(Rocket, ItsLastHitClearsThreePiecesWhileTheBoardStandsStill) {
     game.Play(QuietLevel({{{3, 3}, "rocket2"}}));
     const Ref<GameBoard> board = game.Board();
     const Ref<Rocket> rocket = PieceAt<Rocket>(game, 3, 3);
+    const int sparklesBefore = TimesShown(board->fxPool->spawnSpecialPool);
     rocket->TakeDamage();
     rocket->TakeDamage();
     EXPECT_FALSE(rocket->IsDead()) << "two hits at once are one";
@@ -65,6 +83,7 @@ TEST(Rocket, ItsLastHitClearsThreePiecesWhileTheBoardStandsStill) {
     }
     EXPECT_EQ(GapCount(*board), 4);
     EXPECT_EQ(board->gameState.score, 100 + 3 * 50);
+    EXPECT_EQ(TimesShown(board->fxPool->spawnSpecialPool), sparklesBefore) << "it leaves without a sparkle";
     game.Settle();
     EXPECT_EQ(GapCount(*board), 0);
 }

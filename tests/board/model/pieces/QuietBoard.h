@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/ObjectPool.h"
 #include "support/TestGame.h"
 
 #include <algorithm>
@@ -40,6 +41,22 @@ inline void WaitWithoutGravity(TestGame& game, float seconds) {
         game.Board()->StopGravity();
         game.RunFrame();
     }
+}
+
+/// How many times the pool's effects have been shown.
+inline int TimesShown(Ref<ObjectPool> pool) {
+    int shown = 0;
+    for (const Ref<Object> effect : pool->object->Children()) shown += effect->Activations();
+    return shown;
+}
+
+/// Where each of the pool's effects that has been shown was shown last.
+inline std::vector<Vec2> PlacesShown(Ref<ObjectPool> pool) {
+    std::vector<Vec2> places;
+    for (const Ref<Object> effect : pool->object->Children()) {
+        if (effect->Activations() > 0) places.push_back(effect->Position());
+    }
+    return places;
 }
 
 template <class T> Ref<T> PieceAt(TestGame& game, int x, int y) { return game.Board()->GetTile(x, y)->Get<T>(); }

@@ -8,7 +8,7 @@
 //
 // A record is an object of its described members. One that the text lacks keeps its initial value, and one that the
 // record lacks is ignored. Enumerations go by member name. A `shared_ptr` or `optional` may be null, and a derived
-// class behind a `shared_ptr` is named by "$type".
+// class behind a `shared_ptr` is named by "$type". A record held by value may carry "$type" only with its own name.
 
 #include "platform/json/Json.h"
 #include "platform/json/OrderedMap.h"
@@ -150,7 +150,8 @@ template <class Map> Map ReadMap(const Value& json, const Place& place) {
     return map;
 }
 
-template <class Record> Record ReadRecord(const Value& json, const Place& place) {
+/// The members of a record whose class is settled: by its "$type" or by the place it stands in.
+template <class Record> Record ReadMembers(const Value& json, const Place& place) {
     static_cast<void>(IS_KNOWN<Record>);
     place.Expect(json.is_object(), "an object");
     Record record{};
@@ -160,6 +161,19 @@ template <class Record> Record ReadRecord(const Value& json, const Place& place)
         if (found != json.end()) record.*member.pointer = FromValue<Type>(*found, {member.name, &place});
     });
     return record;
+}
+
+/// A record held by value is of its declared class and nothing else, so a "$type" may only name that class.
+template <class Record> Record ReadRecord(const Value& json, const Place& place) {
+    const auto tag = json.is_object() ? json.find("$type") : json.end();
+    if (tag != json.end()) {
+        const auto name = FromValue<std::string>(*tag, {"$type", &place});
+        if (name != ClassName(typeid(Record))) {
+            place.Fail("\"" + name +
+                       (KnownClasses().contains(name) ? "\" is no type that can stand here" : "\" names no class"));
+        }
+    }
+    return ReadMembers<Record>(json, place);
 }
 
 template <class Base> std::shared_ptr<Base> ReadPointer(const Value& json, const Place& place) {
@@ -172,7 +186,7 @@ template <class Base> std::shared_ptr<Base> ReadPointer(const Value& json, const
     }
     if constexpr (Described<Base> && std::is_default_constructible_v<Base>) {
         if (tag == json.end() || name == ClassName(typeid(Base))) {
-            return std::make_shared<Base>(ReadRecord<Base>(json, place));
+            return std::make_shared<Base>(ReadMembers<Base>(json, place));
         }
     }
     place.Fail(tag == json.end() ? "\"$type\" is missing" : "\"" + name + "\" is no type that can stand here");
@@ -283,7 +297,7 @@ template <class Base, class Derived> struct NamedSubtype {
         Detail::SubtypesOf<Base>().push_back(
             {std::move(name), typeid(Derived),
              [](const Value& json, const Place& place) -> std::shared_ptr<Base> {
-                 return std::make_shared<Derived>(Detail::ReadRecord<Derived>(json, place));
+                 return std::make_shared<Derived>(Detail::ReadMembers<Derived>(json, place));
              },
              [](const Base& record) { return ToValue(static_cast<const Derived&>(record)); }});
     }

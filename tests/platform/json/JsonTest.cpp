@@ -16,21 +16,28 @@ struct Bird : Animal {
     void Feed() override {}
     float span = 0;
 };
+struct Keeper {
+    int age = 30;
+};
 struct Pen {
     std::string name = "unnamed";
     Trait trait = Trait::None;
     std::vector<std::shared_ptr<Animal>> animals;
     std::map<Trait, bool> rules;
     std::map<int, int> meals;
+    std::vector<Keeper> keepers;
+    std::shared_ptr<Keeper> head;
 };
 BOOST_DESCRIBE_STRUCT(Animal, (), (legs))
 BOOST_DESCRIBE_STRUCT(Bird, (Animal), (span))
-BOOST_DESCRIBE_STRUCT(Pen, (), (name, trait, animals, rules, meals))
+BOOST_DESCRIBE_STRUCT(Keeper, (), (age))
+BOOST_DESCRIBE_STRUCT(Pen, (), (name, trait, animals, rules, meals, keepers, head))
 const Json::Subtypes<Animal, Bird> kinds;
 
 TEST(Json, WritesByTheConventionsAndReadsItBack) {
     const Pen pen = Json::Read<Pen>(R"({"unknown": 1, "trait": "Fast, Loud", "meals": [{"Key": 8, "Value": 2}],
-        "rules": [{"Key": 2, "Value": true}], "animals": [{"$type": "Zoo.Bird", "span": 0.1}, null]})",
+        "rules": [{"Key": 2, "Value": true}], "animals": [{"$type": "Zoo.Bird", "span": 0.1}, null],
+        "keepers": [{"$type": "Zoo.Keeper", "age": 40}], "head": {"$type": "Zoo.Keeper"}})",
                                     "pen");
     const std::string written = R"({
     "name": "unnamed",
@@ -51,7 +58,15 @@ TEST(Json, WritesByTheConventionsAndReadsItBack) {
             "Key": 8,
             "Value": 2
         }
-    ]
+    ],
+    "keepers": [
+        {
+            "age": 40
+        }
+    ],
+    "head": {
+        "age": 30
+    }
 })";
     EXPECT_EQ(Json::Write(pen), written);
     EXPECT_EQ(Json::Write(Json::Read<Pen>(written, "pen")), written);
@@ -70,6 +85,12 @@ TEST(Json, ABadTextIsAnErrorThatNamesTheFileAndTheMember) {
         {R"({"animals": [{}]})", "animals[0]: \"$type\" is missing"},
         {R"({"animals": [{"$type": "Zoo.Pen"}]})", "animals[0]: \"Zoo.Pen\" is no type"},
         {R"({"meals": [3]})", "meals.0: expected a Key and a Value"},
+        {R"({"$type": "Zoo.Cage"})", "\"Zoo.Cage\" names no class"},
+        {R"({"$type": "Zoo.Bird"})", "\"Zoo.Bird\" is no type"},
+        {R"({"keepers": [{}, {"$type": "Zoo.Cage"}]})", "keepers[1]: \"Zoo.Cage\" names no class"},
+        {R"({"keepers": [{"$type": "Zoo.Pen"}]})", "keepers[0]: \"Zoo.Pen\" is no type"},
+        {R"({"keepers": [{"$type": "Keeper"}]})", "keepers[0]: \"Keeper\" names no class"},
+        {R"({"keepers": [{"$type": null}]})", "keepers[0]: \"\" names no class"},
         {bird + R"("legs": 2147483648}]})", "animals[1].legs: the number does not fit"},
         {bird + R"("legs": 18446744073709551615}]})", "animals[1].legs: the number does not fit"},
         {bird + R"("legs": 1.5}]})", "animals[1].legs: expected a whole number"},

@@ -32,6 +32,6 @@ Routine Popup::DestroyPopup() {
 }
 
 void Popup::CloseProgress() {
-    object->Destroy();
     if (onCloseCallBack) onCloseCallBack();
+    object->Destroy();
 }

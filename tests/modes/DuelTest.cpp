@@ -1,4 +1,5 @@
 #include "modes/ModeFixture.h"
+#include "modes/duel/MicroCua.h"
 #include "modes/duel/PvPBoss.h"
 #include "modes/duel/PvpAvatars.h"
 #include "modes/duel/PvpTargetBoard.h"
@@ -35,6 +36,25 @@ TEST_F(Duel, EachSideCollectsItsColourAndOnlyThePlayerSpendsMoves) {
     EXPECT_EQ(PvpTargetBoard::Instance->bossTargetText->text, "5");
     EXPECT_EQ(game.Board()->currentLimit, 19);
     EXPECT_TRUE(game.Board()->isPlayerTurn);
+}
+
+TEST_F(Duel, ThePointerCreatureWaitsOnScreenOnlyInADuel) {
+    game.Play(level);
+    EXPECT_TRUE(MicroCua::Instance->object->IsActive());
+
+    SetGoal<CollectCandyGoal>(level);
+    game.Play(level);
+    EXPECT_FALSE(MicroCua::Instance->object->IsActive());
+}
+
+TEST_F(Duel, EveryCandyPastThePlayersTargetCheersAgain) {
+    goal.playerTarget = 1;
+    game.Play(level);
+    StartTopRowMatch();
+    game.Settle();
+    const std::vector<std::string> sounds = game.TakeSounds();
+    EXPECT_EQ(std::ranges::count(sounds, "PvpBossLose"), 3);
+    EXPECT_TRUE(game.IsShowing("WinPopup"));
 }
 
 TEST_F(Duel, TheOtherSidesColourCountsForNobody) {

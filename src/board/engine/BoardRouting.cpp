@@ -100,7 +100,8 @@ bool GameBoard::FlyToDuelist(Ref<Object> piece) {
 }
 
 void GameBoard::ScoreForPlayer() {
-    if (gameState.pvpBossComplete || isPvpBossWin) return;
+    // The opponent's win has ended the duel; a player's candy still in the air counts for nothing.
+    if (isPvpBossWin) return;
     const int left = level->GetFirstGoal<BossPvPGoal>()->playerTarget - ++pvpPlayerCollectCandy;
     gameState.pvpBossComplete = left <= 0;
     PvpTargetBoard::Instance->DisplayTargetPlayer(std::max(left, 0));

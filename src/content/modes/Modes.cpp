@@ -97,6 +97,7 @@ void AddDuel(Ref<Object> scene, Ref<Object> ground, GameBoard& board) {
     AddDuelTargets(duel);
 
     const Ref<Object> crab = scene->AddChild("Crab");
+    crab->SetPosition({4.9f, 6.35f});
     crab->Add<Rig>("Rigs/MicroCua", "idle", Sorting("GemFx", 10));
     const auto pointer = crab->Add<MicroCua>();
     pointer->AppearAnimation = "appear";

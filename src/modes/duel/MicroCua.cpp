@@ -1,5 +1,7 @@
 #include "modes/duel/MicroCua.h"
 
+#include "board/model/level/Level.h"
+#include "board/model/manager/PuzzleMatchManager.h"
 #include "platform/animation/Rig.h"
 #include "platform/tween/Tween.h"
 
@@ -14,7 +16,8 @@ constexpr float HIDE_TIME = 0.2f;
 
 void MicroCua::OnCreate() {
     Instance = this;
-    Hide();
+    const Level& level = *PuzzleMatchManager::Instance->lastSelectLevel;
+    if (!level.ContainGoal<BossPvPGoal>()) Hide();
 }
 
 void MicroCua::SetSkin(const std::string& skin) { Get<Rig>()->SetSkin(skin); }

@@ -23,7 +23,8 @@ std::string Waterfall::PassedBound() const {
 
 bool Waterfall::Advance() {
     ++index;
-    if (!IsUsable()) DEBUG::Log("AdsGameManager", PassedBound() + " Return false");
+    // The banner's loader gives back nothing, so its line ends at "Return".
+    if (!IsUsable()) DEBUG::Log("AdsGameManager", PassedBound() + (kind == "Banner" ? " Return" : " Return false"));
     return IsUsable();
 }
 

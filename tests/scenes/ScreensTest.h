@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/model/manager/CoinsSystem.h"
 #include "board/model/manager/PuzzleMatchManager.h"
 #include "platform/draw/Text.h"
 #include "platform/objects/SceneLoader.h"
@@ -39,6 +40,26 @@ protected:
         game.Wait(gap);
         game.Click(spot);
         game.Settle();
+    }
+
+    /// What choosing the named control plays.
+    std::vector<std::string> SoundsOfChoosing(const std::string& name) {
+        game.TakeSounds();
+        game.Choose(name);
+        return game.TakeSounds();
+    }
+
+    /// Pays with too few coins, which sends the player to the shop, and then with `enough` once the shop has been
+    /// closed. Only the first clicks: its handler plays "Button", and the button itself plays nothing.
+    std::vector<std::string> ExpectClickOnlyOnTheWayToTheShop(const std::string& pay, int enough) {
+        EXPECT_THAT(SoundsOfChoosing(pay), Contains("Button").Times(1));
+        CoinsSystem::SetCoin(enough);
+        // A look at the shop, as a player would take, before leaving it.
+        game.Wait(3);
+        game.Choose("Close");
+        std::vector<std::string> paid = SoundsOfChoosing(pay);
+        EXPECT_THAT(paid, Not(Contains("Button")));
+        return paid;
     }
 
     void WatchVideo() {

@@ -67,16 +67,8 @@ TEST_F(Lives, RefillClicksOnlyWhenTheBuyerIsSentToTheShop) {
     ShowBar();
     CoinsSystem::SetCoin(199);
     game.Choose("BuyLives");
-    game.TakeSounds();
-    game.Choose("Refill");
-    EXPECT_THAT(game.TakeSounds(), Contains("Button").Times(1));
-
-    CoinsSystem::SetCoin(450);
-    game.Choose("Close");
-    game.TakeSounds();
-    game.Choose("Refill");
+    ExpectClickOnlyOnTheWayToTheShop("Refill", 450);
     EXPECT_EQ(LivesSystem::Lives(), 5);
-    EXPECT_THAT(game.TakeSounds(), Not(Contains("Button")));
 }
 
 TEST_F(Lives, RefillButtonGoesOffWhenTheShownLivesFillUp) {

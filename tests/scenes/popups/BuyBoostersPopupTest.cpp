@@ -38,16 +38,8 @@ TEST_F(BuyingBoosters, TheOfferReturnsAfterTheShopAndAVideoPaysForIt) {
 
 TEST_F(BuyingBoosters, ClicksOnlyWhenTheBuyerIsSentToTheShop) {
     AskForShovelWith(99);
-    game.TakeSounds();
-    game.Choose("Buy");
-    EXPECT_THAT(game.TakeSounds(), Contains("Button").Times(1));
-
-    CoinsSystem::SetCoin(320);
-    game.Choose("Close");
-    game.TakeSounds();
-    game.Choose("Buy");
+    ExpectClickOnlyOnTheWayToTheShop("Buy", 320);
     EXPECT_EQ(Shovels(), 1);
-    EXPECT_THAT(game.TakeSounds(), Not(Contains("Button")));
 }
 
 TEST_F(BuyingBoosters, AKindTheConfigurationLeavesOutGivesOneAPurchase) {

@@ -48,17 +48,8 @@ TEST_F(OutOfMoves, TooFewCoinsLeadToTheShopAndBack) {
 
 TEST_F(OutOfMoves, PlayingOnClicksOnlyWhenThePlayerIsSentToTheShop) {
     RunOutWith(149);
-    game.TakeSounds();
-    game.Choose("PlayOn");
-    EXPECT_THAT(game.TakeSounds(), Contains("Button").Times(1));
-
-    CoinsSystem::SetCoin(150);
-    game.Wait(3);
-    game.Choose("Close");
-    game.TakeSounds();
-    game.Choose("PlayOn");
+    EXPECT_THAT(ExpectClickOnlyOnTheWayToTheShop("PlayOn", 150), Contains("BuyMoreMove"));
     EXPECT_EQ(game.Board()->currentLimit, 5);
-    EXPECT_THAT(game.TakeSounds(), AllOf(Contains("BuyMoreMove"), Not(Contains("Button"))));
 }
 
 TEST_F(OutOfMoves, AVideoBuysTheMoves) {

@@ -94,8 +94,10 @@ TEST(RewardAmounts, AQuestFileThatWouldBendThePurseIsRefusedByNameAndPaysNothing
 }
 
 /// The shipped legacy quests with one number changed: the first "value" that follows `after`.
+std::string ShippedLegacyQuests() { return Files::Read(Folders::OfProgram() / "resources/QuestResource.json").value(); }
+
 std::string LegacyQuests(const std::string& after, const std::string& value) {
-    std::string text = Files::Read(Folders::OfProgram() / "resources/QuestResource.json").value();
+    std::string text = ShippedLegacyQuests();
     const size_t at = text.find("\"value\": ", text.find(after));
     return text.replace(at, text.find_first_of(",\n}", at) - at, "\"value\": " + value);
 }
@@ -122,6 +124,32 @@ TEST(RewardAmounts, ALegacyQuestThatWouldPayWronglyIsLeftOutByName) {
         }
         EXPECT_THAT(shown, Not(Contains(quest))) << value;
         EXPECT_THAT(shown, Not(testing::IsEmpty())) << value;
+    }
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
+TEST(RewardLooks, AKindWithoutPicturesShowsTheBuiltInOnesAndItsClaimEnds) {
+    const std::string shipped = ShippedLegacyQuests();
+    const std::vector<std::pair<std::string, std::string>> files{
+        {Replaced(shipped, R"("type": "Gold")", R"("type": "Blender")"), "there are no pictures for Gold"},
+        {Replaced(shipped, R"("type": "Gold")", R"("type": 9)"), "there are no pictures for Gold"},
+        {Replaced(shipped, R"("icon": "icons/Coin")", R"("icon": "icons/Nope")"),
+         R"(Gold: there is no picture "icons/Nope")"},
+    };
+    for (const auto& [text, fault] : files) {
+        MapGame game(2);
+        game.AddResource("QuestResource", text);
+        testing::internal::CaptureStderr();
+        game.Visit();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("QuestResource.json: rewardResourceDatas: " +
+                                                                      fault + "; the built-in pictures are shown"));
+        const int coins = CoinsSystem::Coin();
+        for (const char* control : {"QuestTab", "Claim", "Collect"}) game.Use(control);
+        EXPECT_EQ(CoinsSystem::Coin(), coins + 50);
+        EXPECT_THAT(game.Popups(), Not(Contains("RewardPopup")));
     }
 }
 

@@ -1,14 +1,11 @@
 #include "meta/quests/legacy/QuestResource.h"
 
 #include "foundation/FileUtils.h"
-#include "meta/quests/BaseQuest.h"
 #include "meta/quests/QuestEnumDescriptions.h"
+#include "meta/quests/QuestResourceCheck.h"
 #include "meta/quests/legacy/QuestKinds.h"
-#include "platform/core/Log.h"
 #include "platform/core/PerGame.h"
 #include "platform/json/JsonMapper.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -44,35 +41,12 @@ const Json::Subtypes<Quest, PassLevelQuest, KillBossQuest, CollectBugQuest, Coll
 PerGame<std::optional<QuestResource>> loadedQuests;
 PerGame<std::optional<QuestIconResources>> loadedIcons;
 
-std::optional<std::string> FaultOfStep(const Quest::SubQuest& step, const std::string& item) {
-    if (auto fault = FaultOutside(step.value, 1, MOST_TO_COLLECT, item + ".value")) return fault;
-    if (auto fault = FaultOfReward(step.reward.value, item + ".reward.value")) return fault;
-    for (size_t index = 0; index < step.rewards.size(); ++index) {
-        if (auto fault = FaultOfReward(step.rewards[index].value, fmt::format("{}.rewards[{}].value", item, index))) {
-            return fault;
-        }
-    }
-    return std::nullopt;
-}
-
-/// A quest with a step that would pay wrongly is left out, with a notice.
-bool IsRefused(const Quest& quest, size_t index) {
-    for (size_t step = 0; step < quest.subQuests.size(); ++step) {
-        const auto fault = FaultOfStep(quest.subQuests[step], fmt::format("quests[{}].subQuests[{}]", index, step));
-        if (!fault) continue;
-        Log::Notice(fmt::format("{}.json: {}; the quest is left out", QuestResource::PATH, *fault));
-        return true;
-    }
-    return false;
-}
-
 QuestResource LoadQuestResource() {
     auto resource = FileUtils::LoadJsonRecord<QuestResource>(QuestResource::PATH);
     if (std::ranges::any_of(resource.quests, [](const auto& quest) { return !quest || quest->subQuests.empty(); })) {
         throw Json::Error(std::string(QuestResource::PATH) + ".json: every quest needs a step");
     }
-    size_t index = 0;
-    std::erase_if(resource.quests, [&index](const auto& quest) { return IsRefused(*quest, index++); });
+    CheckQuestResource(resource);
     return resource;
 }
 

@@ -190,4 +190,15 @@ TEST(RewardAmounts, AStoredStockBelowNoneOffersThePurchaseInsteadOfTheBooster) {
     EXPECT_EQ(Shovels(), 0);
 }
 
+TEST(RewardAmounts, ABoosterPurchaseTakesCoinsOnlyForSomething) {
+    MapGame game;
+    game.AddResource("game_configuration", R"({"maxLives": 5, "ingameBoosterAmount": {"Shovel": -5}})");
+    game.Set("UNLOCK_Shovel", 1);
+    game.Play(SketchLevel({"R R G R", "O P Y B", "Y B G O"}));
+    CoinsSystem::SetCoin(320);
+    game.Choose("Shovel");
+    game.Choose("Buy");
+    EXPECT_EQ(CoinsSystem::Coin() < 320, Shovels() > 0) << CoinsSystem::Coin() << " coins, " << Shovels() << " shovels";
+}
+
 } // namespace

@@ -34,8 +34,8 @@ struct DamagedStep {
     std::string fault;
 };
 
-/// Each of these left the tutorial waiting for ever: for a swap that the board refuses, or for a Next that is never
-/// shown, or for a cascade of scripted colours to end.
+/// Each of these was taken without a word, and most left the tutorial waiting for ever: for a swap that the board
+/// refuses, or for a Next that is never shown.
 const std::vector<DamagedStep> DAMAGED_STEPS{
     {SwapStep({4, 0}, {4, 1}), "a highlighted cell is a hole"},
     {R"({"$type": "HighlightingTilesStep", "stateButton": "Next", "highLightingTiles": [{"x": 4, "y": 0}]})",

@@ -50,6 +50,9 @@ const std::vector<DamagedStep> DAMAGED_STEPS{
     {R"({"$type": "IntroductStep", "moveWay": -1})", "the panel has no such side"},
     {SwapStep({1, 0}, {1, 1}, R"(, "talkMore": true, "stateButton": "Next")"), "Next is shown before the second talk"},
     {SwapStep({1, 0}, {1, 1}, SpawnColours(BOARD_CELLS + 1)), "more colours than the board has cells"},
+    {fmt::format(R"({{"$type": "HighlightingTilesStep", "stateButton": "Next", "highLightingTiles": [{}]}})",
+                 fmt::join(std::vector<std::string>(BOARD_CELLS + 1, R"({"x": 0, "y": 0})"), ", ")),
+     "more cells than the board has"},
 };
 
 class DamagedStepFiles : public testing::Test {

@@ -93,6 +93,8 @@ Misfit PvpOneStep::FindMisfit(const Level& level) const {
 }
 
 Misfit CellsStep::FindMisfit(const Level& level) const {
+    // Each one is lifted and put back in a single frame.
+    if (std::ssize(highLightingTiles) > level.width * level.height) return "more cells than the board has";
     if (!AreOnBoard(highLightingTiles, level)) return "a cell is off the board";
     return Unless(!AreHoles(highLightingTiles, level), "a highlighted cell is a hole");
 }

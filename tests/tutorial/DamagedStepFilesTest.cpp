@@ -8,10 +8,10 @@ using testing::Not;
 
 namespace {
 
-constexpr std::array TEACHING_LEVELS{1,  2,  3,  4,  5,  6,  9,  10, 13, 16, 20, 21, 24,
-                                     27, 33, 37, 40, 43, 47, 53, 60, 63, 73, 83, 142};
+constexpr std::array SHIPPED_TUTORIAL_LEVELS{1,  2,  3,  4,  5,  6,  9,  10, 13, 16, 20, 21, 24,
+                                             27, 33, 37, 40, 43, 47, 53, 60, 63, 73, 83, 142};
 
-const std::string TALK = R"({"$type": "IntroductStep", "TalkSomeThing": "Hello"})";
+const std::string GREETING = R"({"$type": "IntroductStep", "TalkSomeThing": "Hello"})";
 
 /// A scripted swap whose two cells are the highlighted ones.
 std::string SwapStep(Vec2i a, Vec2i b, std::string_view members = "") {
@@ -65,7 +65,7 @@ TEST_F(DamagedStepFiles, DropTheTutorialNamingTheFileAndTheFaultAndTheLevelIsPla
     for (const auto& [text, fault] : DAMAGED_STEPS) {
         SCOPED_TRACE(text);
         TestGame game;
-        game.AddResource("Tutorials/900/1", TALK);
+        game.AddResource("Tutorials/900/1", GREETING);
         game.AddResource("Tutorials/900/2", text);
         testing::internal::CaptureStderr();
         game.Play(level);
@@ -80,7 +80,7 @@ TEST_F(DamagedStepFiles, DropTheTutorialNamingTheFileAndTheFaultAndTheLevelIsPla
 }
 
 TEST_F(DamagedStepFiles, LeaveEveryShippedTutorialAlone) {
-    for (const int teaching : TEACHING_LEVELS) {
+    for (const int teaching : SHIPPED_TUTORIAL_LEVELS) {
         SCOPED_TRACE(teaching);
         TestGame game;
         testing::internal::CaptureStderr();

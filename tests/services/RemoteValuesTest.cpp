@@ -80,6 +80,9 @@ TEST(RemoteConfig, IgnoresEachValueOutOfItsRangeWithANoticeAndKeepsTheValueItHad
          "percentAdsPressPopupPlay: expected a number"},
         {R"({"Spiner": "{\"CoinPack\": 500}\u0000{\"CoinPack\": -5}", "Booster": {"ShovelPrice": 7}})", coinPack, 200,
          "remote key Spiner: a NUL byte at offset 17"},
+        {R"([{"Booster": {"ShovelPrice": 7}}])", shovel, 100, "remote_config.json: expected an object"},
+        {R"({"Booster": {"ShovelPrice": 7}, "Booster": {"ShovelPrice": -1}})", shovel, 100, "ShovelPrice: -1 is out"},
+        {R"({"Booster": {"ShovelPrice": 7}} {"Booster": {"ShovelPrice": -1}})", shovel, 100, "remote_config.json: parse"},
         {std::string(R"({"Booster": {"ShovelPrice": 7}})") + '\0' + R"({"Booster": {"ShovelPrice": -100}})", shovel,
          100, "remote_config.json: a NUL byte at offset 31"},
     };

@@ -32,7 +32,8 @@ namespace Json {
 
 using Value = nlohmann::ordered_json;
 
-/// Throws `Error` for anything but well-formed UTF-8 JSON of a reasonable depth.
+/// Throws `Error` for anything but one well-formed UTF-8 JSON text of a reasonable depth, whole to its end: a NUL byte
+/// anywhere is refused.
 Value Parse(std::string_view text, std::string_view source);
 std::string Print(const Value& value);
 /// A value as a message quotes it: no more than its first 40 bytes, and then "...".

@@ -5,6 +5,7 @@
 #include "services/RemoteConfigController.h"
 #include "support/ServicesEngine.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 using testing::HasSubstr;
@@ -82,7 +83,8 @@ TEST(RemoteConfig, IgnoresEachValueOutOfItsRangeWithANoticeAndKeepsTheValueItHad
          "remote key Spiner: a NUL byte at offset 17"},
         {R"([{"Booster": {"ShovelPrice": 7}}])", shovel, 100, "remote_config.json: expected an object"},
         {R"({"Booster": {"ShovelPrice": 7}, "Booster": {"ShovelPrice": -1}})", shovel, 100, "ShovelPrice: -1 is out"},
-        {R"({"Booster": {"ShovelPrice": 7}} {"Booster": {"ShovelPrice": -1}})", shovel, 100, "remote_config.json: parse"},
+        {R"({"Booster": {"ShovelPrice": 7}} {"Booster": {"ShovelPrice": -1}})", shovel, 100,
+         "remote_config.json: parse"},
         {std::string(R"({"Booster": {"ShovelPrice": 7}})") + '\0' + R"({"Booster": {"ShovelPrice": -100}})", shovel,
          100, "remote_config.json: a NUL byte at offset 31"},
     };
@@ -142,6 +144,29 @@ TEST(CloudMessages, RefuseATextThatDoesNotParseToItsEnd) {
         EXPECT_THAT(notices, HasSubstr("messages/1.json: ")) << testing::PrintToString(text);
         EXPECT_TRUE(std::filesystem::exists(engine.File("messages/1.json.bad"))) << testing::PrintToString(text);
         std::filesystem::remove(engine.File("messages/1.json.bad"));
+    }
+}
+
+TEST(CloudMessages, AnnounceOnlyAVersionThatStartsWithANumber) {
+    ServicesEngine engine;
+    StartWith(engine, "remote_config.json", "{}");
+    std::vector<std::string> announced;
+    CloudMessageController::OnNewVesrionUpdateReceived.Subscribe(
+        CloudMessageController::Instance,
+        [&announced](const TextsByKey& data) { announced.push_back(data.at("version")); });
+    const std::vector<std::string> versions{R"(null)",   R"(true)", R"({})", R"([2])",    R"("")",  R"("abc")",
+                                            R"(" 2.0")", R"("v2")", R"(2)",  R"("1.9b")", R"("10")"};
+    for (size_t i = 0; i < versions.size(); ++i) {
+        Files::Write(engine.File(fmt::format("messages/{:02}.json", i)), R"({"version": )" + versions[i] + "}");
+    }
+    testing::internal::CaptureStderr();
+    engine.Run(3);
+    const std::string notices = testing::internal::GetCapturedStderr();
+
+    EXPECT_THAT(announced, testing::ElementsAre("2", "1.9b", "10"));
+    for (const char* ignored :
+         {R"("null")", R"("true")", R"("{}")", R"("[2]")", R"("")", R"("abc")", R"(" 2.0")", R"("v2")"}) {
+        EXPECT_THAT(notices, HasSubstr(fmt::format("version {} does not start with a number", ignored)));
     }
 }
 

@@ -36,8 +36,6 @@ using Value = nlohmann::ordered_json;
 /// anywhere is refused.
 Value Parse(std::string_view text, std::string_view source);
 std::string Print(const Value& value);
-/// A value as a message quotes it: no more than its first 40 bytes, and then "...".
-std::string Head(std::string_view text);
 
 /// Where in a text the mapper is: a member or item of the place above it, or the text itself.
 struct Place {

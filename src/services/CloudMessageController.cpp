@@ -14,7 +14,8 @@ namespace {
 
 constexpr float SECONDS_BETWEEN_POLLS = 1;
 
-/// Not a number, true or false, null, an object or a list, which a message may give as its JSON.
+/// A version starts with a digit. A message may give another kind of JSON value, which reaches here as its text, such
+/// as "null", "true" or "{}".
 bool IsVersionText(std::string_view text) { return !text.empty() && std::isdigit(static_cast<unsigned char>(text[0])); }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 
 namespace LevelCheck {
@@ -117,9 +119,48 @@ void CheckBoard(const Level& level) {
     });
 }
 
+bool Deals(const Level& level, CandyColor color) {
+    return std::ranges::find(level.availableColors, color) != level.availableColors.end();
+}
+
+int PlainColorCount(const Level& level) {
+    int count = 0;
+    for (int color = 0; color < PLAYABLE_COLOR_COUNT; ++color) count += Deals(level, static_cast<CandyColor>(color));
+    return count;
+}
+
+/// A cell on which a candy can be dealt and swapped.
+bool IsSwappable(const Level& level, Vec2i cell) {
+    if (!LevelExtension::IsValidatePosition(level, cell)) return false;
+    const LevelTile& tile = CellAt(level, cell);
+    return !tile.IsHole() && !tile.As<SpecialBlockTile>() && !ElementTypeExtension::IsIce(tile.aboveElement) &&
+           !ElementTypeExtension::IsPrison(tile.aboveElement);
+}
+
+/// Three swappable cells in a line, and a fourth next to one of them, from which a candy can be swapped in.
+bool HasRoomForASwap(const Level& level) {
+    for (int index = 0; index < level.width * level.height; ++index) {
+        const Vec2i first{index % level.width, index / level.width};
+        for (const Vec2i axis : {Vec2i(1, 0), Vec2i(0, 1)}) {
+            const std::array line{first, first + axis, first + axis * 2};
+            if (!std::ranges::all_of(line, [&](Vec2i cell) { return IsSwappable(level, cell); })) continue;
+            for (const Vec2i cell : line) {
+                for (const Vec2i step : LevelExtension::neighboorDistances) {
+                    const Vec2i from = cell + step;
+                    if (std::ranges::find(line, from) == line.end() && IsSwappable(level, from)) return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 void CheckRefill(const Level& level) {
     CheckEach(level.availableColors, "availableColors", RequireMember<CandyColor>);
-    Require(std::ranges::any_of(level.availableColors, IsPlainColor<CandyColor>), "availableColors", "no plain colour");
+    Require(PlainColorCount(level) >= MIN_COLORS, "availableColors",
+            fmt::format("{} plain colours, but the board needs at least {} to come to rest after a move",
+                        PlainColorCount(level), MIN_COLORS));
+    Require(HasRoomForASwap(level), "tiles", "no swap could ever make a line of three on this board");
     RequireBetween(level.counterBoomMin, 0, MAX_BOMB_COUNT, "counterBoomMin");
     RequireBetween(level.counterBoomMax, level.counterBoomMin, MAX_BOMB_COUNT, "counterBoomMax");
 }
@@ -173,6 +214,136 @@ void CheckModeGoal(const Goal& goal, const std::string& name) {
     }
 }
 
+// What the file provides for its goals
+
+int CellsWhere(const Level& level, const std::function<bool(const LevelTile&)>& test) {
+    return static_cast<int>(std::ranges::count_if(level.tiles, [&](const auto& cell) { return test(*cell); }));
+}
+
+template <class Tile> int PiecesOfColor(const Level& level, CandyColor color) {
+    return CellsWhere(level, [&](const LevelTile& cell) {
+        const auto* piece = cell.As<Tile>();
+        return piece && static_cast<int>(piece->type) == static_cast<int>(color);
+    });
+}
+
+int BlocksOnBoard(const Level& level, SpecialBlockType type) {
+    return CellsWhere(level, [&](const LevelTile& cell) {
+        const auto* block = cell.As<SpecialBlockTile>();
+        return block && block->type == type;
+    });
+}
+
+/// A layer counts under its own name each time it wears down, and under every weaker one of its kind on the way;
+/// ice counts once, as `Ice`, when it breaks.
+bool WearsThrough(ElementType layer, ElementType counted) {
+    using namespace ElementTypeExtension;
+    if (IsIce(counted)) return IsIce(layer) && counted == ElementType::Ice;
+    const auto family = [](ElementType type) {
+        return IsBiscuit(type) ? 1 : IsPrison(type) ? 2 : IsTeddy(type) ? 3 : 0;
+    };
+    // Within a kind the stronger layers come first.
+    return family(layer) != 0 && family(layer) == family(counted) && layer <= counted;
+}
+
+void RequireDealt(const Level& level, CandyColor color, std::string_view member) {
+    Require(!IsPlainColor(color) || Deals(level, color), member,
+            fmt::format("{} is not among the availableColors, so the level never deals it", NameOf(color)));
+}
+
+void RequireOnTheBoard(int count, int amount, std::string_view member, std::string_view what) {
+    Require(amount <= 0 || count > 0, member, fmt::format("the board has no {}", what));
+}
+
+void CheckCandyGoalsCanBeMet(const Level& level, const CountGoal& goal, const std::string& name) {
+    if (const auto* candy = goal.As<CollectCandyGoal>()) {
+        const int placed = PiecesOfColor<CandyTile>(level, candy->candyType);
+        Require(goal.amount <= placed || Deals(level, candy->candyType), name + ".candyType",
+                fmt::format("{} is not among the availableColors, and {} asked but {} placed on the board",
+                            NameOf(candy->candyType), goal.amount, placed));
+    }
+    if (const auto* monkey = goal.As<CollectMonekeyCandyGoal>()) {
+        if (goal.amount > 0) RequireDealt(level, monkey->candyType, name + ".candyType");
+    }
+}
+
+void CheckThingGoalsCanBeMet(const Level& level, const CountGoal& goal, const std::string& name) {
+    if (const auto* layer = goal.As<CollectElementGoal>()) {
+        const ElementType counted = layer->elementType;
+        const int cells = CellsWhere(level, [&](const LevelTile& cell) {
+            return WearsThrough(cell.aboveElement, counted) || WearsThrough(cell.belowElement, counted);
+        });
+        Require(goal.amount <= cells, name + ".amount",
+                fmt::format("{} {} asked, but {} cells of the board can give it", goal.amount, NameOf(counted), cells));
+    }
+    if (const auto* block = goal.As<CollectSpecialBlockGoal>()) {
+        const SpecialBlockType type = block->specialBlockType;
+        Require(goal.amount <= 0 || type != SpecialBlockType::Unbreakable, name + ".specialBlockType",
+                "an unbreakable block is never collected");
+        const bool dropped = type == SpecialBlockType::Rocket && level.spawnRocketPercent > 0;
+        if (!dropped) RequireOnTheBoard(BlocksOnBoard(level, type), goal.amount, name, NameOf(type));
+    }
+    if (goal.As<CollectCollectableGoal>()) {
+        Require(goal.amount <= 0 || !level.bringdownPositions.empty(), name,
+                "a bring-down goal needs an exit in bringdownPositions");
+    }
+}
+
+void CheckClearGoalCanBeMet(const Level& level, const ClearAllGoal& goal, const std::string& name) {
+    using namespace ElementTypeExtension;
+    if (goal.As<CollectAllBiscuitGoal>()) {
+        RequireOnTheBoard(CellsWhere(level, [](const LevelTile& cell) { return IsBiscuit(cell.belowElement); }), 1,
+                          name, "biscuit");
+    }
+    if (goal.As<CollectAllIceGoal>()) {
+        RequireOnTheBoard(CellsWhere(level, [](const LevelTile& cell) { return IsIce(cell.aboveElement); }), 1, name,
+                          "ice");
+    }
+    if (goal.As<CollectAllTeddiesGoal>()) Require(!level.teddies.empty(), name, "the level has no teddies");
+    if (goal.As<DestroyAllChocolateGoal>()) {
+        RequireOnTheBoard(BlocksOnBoard(level, SpecialBlockType::Chocolate), 1, name, "chocolate");
+    }
+    if (goal.As<CollectSnailGoal>()) {
+        RequireOnTheBoard(static_cast<int>(LevelExtension::GetTiles<SnailTile>(level).size()), 1, name, "snail");
+    }
+}
+
+CandyColor CandyColorOf(ShapeColor color) {
+    for (int candy = 0; candy < PLAYABLE_COLOR_COUNT; ++candy) {
+        if (NameOf(static_cast<CandyColor>(candy)) == NameOf(color)) return static_cast<CandyColor>(candy);
+    }
+    return CandyColor::Blue;
+}
+
+void CheckModeGoalCanBeMet(const Level& level, const Goal& goal, const std::string& name) {
+    if (goal.As<KillBossGoal>()) {
+        Require(level.boss.type != BossType::None, "boss.type", "None, but a goal asks to kill the boss");
+    }
+    if (const auto* axe = goal.As<KillNewBoss1Goal>()) RequireDealt(level, axe->color, name + ".color");
+    if (const auto* frog = goal.As<HoangTuEchGoal>()) RequireDealt(level, frog->color, name + ".color");
+    if (const auto* parrot = goal.As<KillNewBoss2Goal>()) RequireDealt(level, parrot->color, name + ".color");
+    if (const auto* duel = goal.As<BossPvPGoal>()) {
+        RequireDealt(level, duel->playerColor, name + ".playerColor");
+        RequireDealt(level, duel->bossColor, name + ".bossColor");
+    }
+    if (const auto* shapes = goal.As<CollectShapeGoal>()) {
+        CheckEach(shapes->subGoals, name + ".subGoals", [&](const SubShapeGoal& shape, const std::string& shapeName) {
+            if (shape.color != ShapeColor::All) RequireDealt(level, CandyColorOf(shape.color), shapeName + ".color");
+        });
+    }
+}
+
+/// Whether a level can be won is its author's business, but a goal that asks for what the file never provides is
+/// a fault of the file.
+void CheckGoalCanBeMet(const Level& level, const Goal& goal, const std::string& name) {
+    if (const auto* count = goal.As<CountGoal>()) {
+        CheckCandyGoalsCanBeMet(level, *count, name);
+        CheckThingGoalsCanBeMet(level, *count, name);
+    }
+    if (const auto* clear = goal.As<ClearAllGoal>()) CheckClearGoalCanBeMet(level, *clear, name);
+    CheckModeGoalCanBeMet(level, goal, name);
+}
+
 /// The modes, and the shape panel, look at the first goal alone.
 bool MustComeFirst(const Goal& goal) {
     return goal.As<KillNewBoss1Goal>() || goal.As<KillNewBoss2Goal>() || goal.As<BossPvPGoal>() ||
@@ -190,6 +361,7 @@ void CheckGoals(const Level& level) {
         if (const auto* count = goal->As<CountGoal>()) CheckCountGoal(*count, name);
         if (const auto* shapes = goal->As<CollectShapeGoal>()) CheckShapeGoal(*shapes, name);
         CheckModeGoal(*goal, name);
+        CheckGoalCanBeMet(level, *goal, name);
     });
     RequireMember(level.boss.type, "boss.type");
     RequireBetween(level.boss.MaxHealth, 0, MAX_AMOUNT, "boss.MaxHealth");

@@ -45,24 +45,39 @@ void ExpectRefused(const std::vector<std::pair<std::string, std::string>>& cases
     }
 }
 
-TEST(LevelCheck, RefusesTooFewColoursAndABoardOnWhichNoSwapCanMakeALine) {
-    const std::string candyGoal = Goal("CollectCandyGoal");
-    const auto colors = [&](std::string_view list) {
-        return LevelText(candyGoal, fmt::format(R"("availableColors": {})", list));
-    };
-    const std::string lineOfThree = fmt::format(R"({{"id": 900, "width": 3, "height": 1, "limit": 9, "goals": [{}],
-            "availableColors": ["Red", "Blue", "Green", "Yellow"], "tiles": [{{}}, {{}}, {{}}]}})",
-                                                candyGoal);
-    std::string rocks;
-    for (int cell = 0; cell < 13; ++cell) rocks += Tagged("SpecialBlockTile", R"("type": "Unbreakable")") + ", ";
+/// A board of random candies, `holes` of them holes, with these colours.
+std::string OpenBoard(int width, int height, std::string_view colors, int holes = 0) {
+    std::string cells = Candy();
+    for (int cell = 1; cell < width * height; ++cell) cells += ", " + (cell <= holes ? Tagged("HoleTile") : Candy());
+    return fmt::format(R"({{"id": 900, "width": {}, "height": {}, "limit": 9, "availableColors": {}, "tiles": [{}],
+        "goals": [{}]}})",
+                       width, height, colors, cells, Tagged("CollectCandyGoal"));
+}
+
+std::string Row(int width, const std::string& cells) {
+    return fmt::format(R"({{"id": 900, "width": {}, "height": 1, "limit": 9, "goals": [{}],
+        "availableColors": ["Red", "Blue", "Green", "Yellow"], "tiles": [{}]}})",
+                       width, Tagged("CollectCandyGoal"), cells);
+}
+
+TEST(LevelCheck, RefusesTooFewColoursForTheBoardAndABoardOnWhichNoSwapCanDoAnything) {
+    const std::string three = R"(["Red", "Blue", "Green"])";
+    const std::string rock = Tagged("SpecialBlockTile", R"("type": "Unbreakable")");
+    const std::string bomb = Tagged("SpecialCandyTile", R"("type": "ColorBomb")");
     ExpectRefused({
-        {colors(R"(["Red"])"), "availableColors: 1 plain colours, but the board needs at least 4"},
-        {colors(R"(["Red", "Blue"])"), "availableColors: 2 plain colours"},
-        {colors(R"(["Red", "Blue", "Green"])"), "availableColors: 3 plain colours"},
-        {colors(R"(["Red", "Red", "Red", "Red", "Red", "Red"])"), "availableColors: 1 plain colours"},
-        {colors(R"(["Red", "Blue", "Green", "BossItem_Fox"])"), "availableColors: 3 plain colours"},
-        {lineOfThree, "tiles: no swap could ever make a line of three"},
-        {LevelText(candyGoal, fmt::format(R"("tiles": [{} {{}}, {{}}, {{}}])", rocks)), "tiles: no swap could"},
+        {OpenBoard(4, 4, R"(["Red"])"), "availableColors: 1 plain colours, but a deal without a ready line needs"},
+        {OpenBoard(4, 4, R"(["Red", "Blue"])"), "availableColors: 2 plain colours"},
+        {OpenBoard(4, 4, R"(["Red", "Red", "Red", "Red", "Red", "Red"])"), "availableColors: 1 plain colours"},
+        {OpenBoard(4, 4, R"(["Red", "Blue", "BossItem_Fox", "BossItem_Bear"])"), "availableColors: 2 plain colours"},
+        {OpenBoard(6, 5, three), "availableColors: 3 colours, but a board of 30 cells needs at least 4"},
+        {OpenBoard(8, 8, R"(["Red", "Blue", "Green", "Yellow"])"),
+         "4 colours, but a board of 64 cells needs at least 5"},
+        {OpenBoard(9, 10, R"(["Red", "Blue", "Green", "Yellow", "Red", "Yellow"])"),
+         "a board of 90 cells needs at least 5"},
+        {OpenBoard(9, 10, three, 64), "a board of 26 cells needs at least 4"},
+        {Row(3, "{}, {}, {}"), "tiles: no swap could ever make a line of three"},
+        {Row(5, "{}, {}, " + rock + ", {}, {}"), "tiles: no swap could"},
+        {Row(2, bomb + ", " + rock), "tiles: no swap could"},
     });
 }
 
@@ -70,12 +85,9 @@ TEST(LevelCheck, RefusesGoalsThatTheFileGivesNothingFor) {
     const std::string frogPath = R"("frogData": [{"x": 0, "y": 0}, {"x": 1, "y": 0}])";
     ExpectRefused({
         {LevelText(Goal("CollectCandyGoal", R"("candyType": "Purple", "amount": 3)")),
-         "goals[0].candyType: Purple is not among the availableColors, and 3 asked but 0 placed"},
-        {OnFirstCell(Goal("CollectCandyGoal", R"("candyType": "Orange", "amount": 2)"),
-                     Tagged("CandyTile", R"("type": "OrangeCandy")")),
-         "2 asked but 1 placed"},
+         "goals[0].candyType: Purple is neither among the availableColors nor on the board"},
         {LevelText(Goal("CollectMonekeyCandyGoal", R"("candyType": "Orange", "amount": 1)")),
-         "goals[0].candyType: Orange is not among the availableColors"},
+         "goals[0].candyType: Orange is neither among"},
         {LevelText(Goal("CollectElementGoal", R"("elementType": "Ice", "amount": 1)")),
          "goals[0].amount: 1 Ice asked, but 0 cells of the board can give it"},
         {OnFirstCell(Goal("CollectElementGoal", R"("elementType": "Ice3", "amount": 1)"),
@@ -104,20 +116,32 @@ TEST(LevelCheck, RefusesGoalsThatTheFileGivesNothingFor) {
         {LevelText(Goal("DestroyAllChocolateGoal", R"("note": 0)")), "goals[0]: the board has no chocolate"},
         {LevelText(Goal("CollectSnailGoal", R"("note": 0)")), "goals[0]: the board has no snail"},
         {LevelText(Goal("KillBossGoal", R"("bossType": "Fox")")), "boss.type: None, but a goal asks to kill the boss"},
-        {LevelText(Goal("KillNewBoss1Goal", R"("color": "Purple")")), "goals[0].color: Purple is not among"},
-        {LevelText(Goal("HoangTuEchGoal", R"("color": "Orange")"), frogPath), "goals[0].color: Orange is not among"},
-        {LevelText(R"({"$type": "KillNewBoss2Goal", "color": "Purple"})"), "goals[0].color: Purple"},
+        {LevelText(Goal("KillNewBoss1Goal", R"("color": "Purple")")), "goals[0].color: Purple is neither among"},
+        {LevelText(Goal("HoangTuEchGoal", R"("color": "Orange")"), frogPath),
+         "goals[0].color: Orange is neither among"},
+        {LevelText(R"({"$type": "KillNewBoss2Goal", "color": "Purple"})"), "goals[0].color: Purple is neither"},
         {LevelText(R"({"$type": "BossPvPGoal", "playerColor": "Red", "bossColor": "Orange"})"),
-         "goals[0].bossColor: Orange is not among"},
+         "goals[0].bossColor: Orange is neither among"},
         {LevelText(R"({"$type": "CollectShapeGoal", "subGoals": [{"color": "All"}, {"color": "Purple"}]})"),
-         "goals[0].subGoals[1].color: Purple is not among"},
+         "goals[0].subGoals[1].color: Purple is neither among"},
         {LevelText(Goal("CollectCandyGoal") + ", " + Goal("CollectSnailGoal", R"("note": 0)")),
          "goals[1]: the board has no snail"},
     });
 }
 
-TEST(LevelCheck, TakesGoalsThatTheFileProvidesFor) {
+TEST(LevelCheck, TakesBoardsAndGoalsThatTheFileProvidesFor) {
     const std::vector<std::string> accepted{
+        OnFirstCell(Goal("CollectCandyGoal", R"("candyType": "Purple", "amount": 5)"),
+                    Tagged("SpecialCandyTile", R"("type": "PurpleCandyWrapped")")),
+        OnFirstCell(R"({"$type": "BossPvPGoal", "playerColor": "Red", "bossColor": "Orange"})",
+                    Tagged("CandyMonkeyTile", R"("type": "OrangeCandy")")),
+        OpenBoard(9, 10, R"(["Red", "Blue", "Green"])", 65),
+        OpenBoard(5, 5, R"(["Red", "Blue", "Green"])"),
+        OpenBoard(9, 10, R"(["Red", "Blue", "Green", "Yellow"])", 27),
+        OpenBoard(9, 10, R"(["Red", "Blue", "Green", "Yellow", "Orange"])"),
+        OpenBoard(9, 10, R"(["Red", "Blue", "Green", "Yellow", "BossItem_Fox"])"),
+        Row(4, "{}, {}, {}, {}"),
+        Row(2, Tagged("SpecialCandyTile", R"("type": "ColorBomb")") + ", {}"),
         OnFirstCell(Goal("CollectCandyGoal", R"("candyType": "Orange", "amount": 1)"),
                     Tagged("CandyTile", R"("type": "OrangeCandy")")),
         LevelText(Goal("CollectCandyGoal", R"("candyType": "BossItem_Fox", "amount": 0)")),
@@ -142,17 +166,24 @@ TEST(LevelCheck, TakesGoalsThatTheFileProvidesFor) {
     }
 }
 
-TEST(LevelCheck, TheLargestBoardWithTheFewestColoursComesToRestAfterEveryMove) {
-    std::string row;
-    for (int x = 0; x < LevelCheck::MAX_WIDTH; ++x) row += "? ";
-    Level level = SketchLevel(std::vector<std::string>(LevelCheck::MAX_HEIGHT, row));
-    level.availableColors = {CandyColor::Red, CandyColor::Blue, CandyColor::Green, CandyColor::Yellow};
-    ASSERT_EQ(LevelCheck::FindFault(level), std::nullopt);
-    for (const uint64_t seed : {1, 2, 3}) {
-        TestGame game(seed);
-        game.Play(level);
-        // The bot settles after each of the 20 moves, and a settle that does not end is a failure.
-        EXPECT_EQ(game.LetBotPlay(), Outcome::Lost) << "seed " << seed;
+/// The largest boards of three, four and five colours.
+TEST(LevelCheck, TheLargestBoardsOfTheFewestColoursComeToRestAfterEveryMove) {
+    const std::vector<std::pair<Vec2i, int>> boards{{{5, 5}, 3}, {{7, 9}, 4}, {{9, 7}, 4}, {{9, 10}, 5}};
+    for (const auto& [size, colors] : boards) {
+        std::string row;
+        for (int x = 0; x < size.x; ++x) row += "? ";
+        Level level = SketchLevel(std::vector<std::string>(size.y, row));
+        level.availableColors.resize(colors - 1);
+        ASSERT_NE(LevelCheck::FindFault(level), std::nullopt) << "one colour fewer is refused";
+        level.availableColors = SketchLevel({"?"}).availableColors;
+        level.availableColors.resize(colors);
+        ASSERT_EQ(LevelCheck::FindFault(level), std::nullopt);
+        for (const uint64_t seed : {1, 2}) {
+            TestGame game(seed);
+            game.Play(level);
+            // The bot settles after each of the 20 moves, and a settle that does not end is a failure.
+            EXPECT_EQ(game.LetBotPlay(), Outcome::Lost) << size.x << " by " << size.y << ", seed " << seed;
+        }
     }
 }
 

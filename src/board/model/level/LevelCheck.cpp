@@ -129,38 +129,68 @@ int PlainColorCount(const Level& level) {
     return count;
 }
 
-/// A cell on which a candy can be dealt and swapped.
-bool IsSwappable(const Level& level, Vec2i cell) {
-    if (!LevelExtension::IsValidatePosition(level, cell)) return false;
-    const LevelTile& tile = CellAt(level, cell);
-    return !tile.IsHole() && !tile.As<SpecialBlockTile>() && !ElementTypeExtension::IsIce(tile.aboveElement) &&
-           !ElementTypeExtension::IsPrison(tile.aboveElement);
+/// Refills draw boss items too, and they match as a colour of their own.
+int DealtColorCount(const Level& level) {
+    std::vector<CandyColor> colors = level.availableColors;
+    std::ranges::sort(colors);
+    return static_cast<int>(std::ranges::distance(colors.begin(), std::ranges::unique(colors).begin()));
 }
 
-/// Three swappable cells in a line, and a fourth next to one of them, from which a candy can be swapped in.
+/// A cell on which a piece can stand and move: no hole, and no block that stays put.
+bool HoldsAMovingPiece(const Level& level, Vec2i cell) {
+    if (!LevelExtension::IsValidatePosition(level, cell)) return false;
+    const LevelTile& tile = CellAt(level, cell);
+    const auto* block = tile.As<SpecialBlockTile>();
+    return !tile.IsHole() && (!block || block->type == SpecialBlockType::Rocket);
+}
+
+int MovingPieceCells(const Level& level) {
+    int cells = 0;
+    for (int index = 0; index < level.width * level.height; ++index) {
+        cells += HoldsAMovingPiece(level, {index % level.width, index / level.width});
+    }
+    return cells;
+}
+
+/// Three cells in a line, and a fourth next to one of them, from which a candy can be swapped in.
+bool HasRoomForALine(const Level& level, Vec2i first, Vec2i axis) {
+    const std::array line{first, first + axis, first + axis * 2};
+    if (!std::ranges::all_of(line, [&](Vec2i cell) { return HoldsAMovingPiece(level, cell); })) return false;
+    return std::ranges::any_of(line, [&](Vec2i cell) {
+        return std::ranges::any_of(LevelExtension::neighboorDistances, [&](Vec2i step) {
+            return std::ranges::find(line, cell + step) == line.end() && HoldsAMovingPiece(level, cell + step);
+        });
+    });
+}
+
+/// A special candy that a swap with its neighbour sets off.
+bool HasSwappableSpecial(const Level& level, Vec2i cell) {
+    if (!HoldsAMovingPiece(level, cell) || !CellAt(level, cell).As<SpecialCandyTile>()) return false;
+    return std::ranges::any_of(LevelExtension::neighboorDistances,
+                               [&](Vec2i step) { return HoldsAMovingPiece(level, cell + step); });
+}
+
+/// Whether any deal of the board can offer the player a swap.
 bool HasRoomForASwap(const Level& level) {
     for (int index = 0; index < level.width * level.height; ++index) {
-        const Vec2i first{index % level.width, index / level.width};
-        for (const Vec2i axis : {Vec2i(1, 0), Vec2i(0, 1)}) {
-            const std::array line{first, first + axis, first + axis * 2};
-            if (!std::ranges::all_of(line, [&](Vec2i cell) { return IsSwappable(level, cell); })) continue;
-            for (const Vec2i cell : line) {
-                for (const Vec2i step : LevelExtension::neighboorDistances) {
-                    const Vec2i from = cell + step;
-                    if (std::ranges::find(line, from) == line.end() && IsSwappable(level, from)) return true;
-                }
-            }
-        }
+        const Vec2i cell{index % level.width, index / level.width};
+        if (HasRoomForALine(level, cell, {1, 0}) || HasRoomForALine(level, cell, {0, 1})) return true;
+        if (HasSwappableSpecial(level, cell)) return true;
     }
     return false;
 }
 
 void CheckRefill(const Level& level) {
     CheckEach(level.availableColors, "availableColors", RequireMember<CandyColor>);
-    Require(PlainColorCount(level) >= MIN_COLORS, "availableColors",
-            fmt::format("{} plain colours, but the board needs at least {} to come to rest after a move",
-                        PlainColorCount(level), MIN_COLORS));
-    Require(HasRoomForASwap(level), "tiles", "no swap could ever make a line of three on this board");
+    Require(PlainColorCount(level) >= MIN_PLAIN_COLORS, "availableColors",
+            fmt::format("{} plain colours, but a deal without a ready line needs at least {}", PlainColorCount(level),
+                        MIN_PLAIN_COLORS));
+    const int cells = MovingPieceCells(level);
+    Require(DealtColorCount(level) >= FewestColors(cells), "availableColors",
+            fmt::format("{} colours, but a board of {} cells needs at least {} to come to rest after a move",
+                        DealtColorCount(level), cells, FewestColors(cells)));
+    Require(HasRoomForASwap(level), "tiles",
+            "no swap could ever make a line of three or set off a special on this board");
     RequireBetween(level.counterBoomMin, 0, MAX_BOMB_COUNT, "counterBoomMin");
     RequireBetween(level.counterBoomMax, level.counterBoomMin, MAX_BOMB_COUNT, "counterBoomMax");
 }
@@ -220,11 +250,23 @@ int CellsWhere(const Level& level, const std::function<bool(const LevelTile&)>& 
     return static_cast<int>(std::ranges::count_if(level.tiles, [&](const auto& cell) { return test(*cell); }));
 }
 
-template <class Tile> int PiecesOfColor(const Level& level, CandyColor color) {
-    return CellsWhere(level, [&](const LevelTile& cell) {
-        const auto* piece = cell.As<Tile>();
-        return piece && static_cast<int>(piece->type) == static_cast<int>(color);
-    });
+/// The colour of the piece that the file places on a cell, or none.
+std::optional<int> ColorPlaced(const LevelTile& cell) {
+    if (const auto* candy = cell.As<CandyTile>()) return static_cast<int>(candy->type);
+    if (const auto* monkey = cell.As<CandyMonkeyTile>()) return static_cast<int>(monkey->type);
+    if (const auto* snail = cell.As<SnailTile>()) return static_cast<int>(snail->type);
+    if (const auto* bomb = cell.As<CounterBombTile>()) return static_cast<int>(bomb->type);
+    const auto* special = cell.As<SpecialCandyTile>();
+    if (special && special->type != SpecialCandyType::ColorBomb) {
+        return static_cast<int>(special->type) % PLAYABLE_COLOR_COUNT;
+    }
+    return std::nullopt;
+}
+
+/// A colour that is neither dealt nor placed comes to the board only among a tutorial's few refills.
+bool Provides(const Level& level, CandyColor color) {
+    return Deals(level, color) ||
+           CellsWhere(level, [&](const LevelTile& cell) { return ColorPlaced(cell) == static_cast<int>(color); }) > 0;
 }
 
 int BlocksOnBoard(const Level& level, SpecialBlockType type) {
@@ -246,9 +288,9 @@ bool WearsThrough(ElementType layer, ElementType counted) {
     return family(layer) != 0 && family(layer) == family(counted) && layer <= counted;
 }
 
-void RequireDealt(const Level& level, CandyColor color, std::string_view member) {
-    Require(!IsPlainColor(color) || Deals(level, color), member,
-            fmt::format("{} is not among the availableColors, so the level never deals it", NameOf(color)));
+void RequireProvided(const Level& level, CandyColor color, std::string_view member) {
+    Require(Provides(level, color), member,
+            fmt::format("{} is neither among the availableColors nor on the board", NameOf(color)));
 }
 
 void RequireOnTheBoard(int count, int amount, std::string_view member, std::string_view what) {
@@ -256,14 +298,10 @@ void RequireOnTheBoard(int count, int amount, std::string_view member, std::stri
 }
 
 void CheckCandyGoalsCanBeMet(const Level& level, const CountGoal& goal, const std::string& name) {
-    if (const auto* candy = goal.As<CollectCandyGoal>()) {
-        const int placed = PiecesOfColor<CandyTile>(level, candy->candyType);
-        Require(goal.amount <= placed || Deals(level, candy->candyType), name + ".candyType",
-                fmt::format("{} is not among the availableColors, and {} asked but {} placed on the board",
-                            NameOf(candy->candyType), goal.amount, placed));
-    }
+    if (goal.amount <= 0) return;
+    if (const auto* candy = goal.As<CollectCandyGoal>()) RequireProvided(level, candy->candyType, name + ".candyType");
     if (const auto* monkey = goal.As<CollectMonekeyCandyGoal>()) {
-        if (goal.amount > 0) RequireDealt(level, monkey->candyType, name + ".candyType");
+        RequireProvided(level, monkey->candyType, name + ".candyType");
     }
 }
 
@@ -319,16 +357,16 @@ void CheckModeGoalCanBeMet(const Level& level, const Goal& goal, const std::stri
     if (goal.As<KillBossGoal>()) {
         Require(level.boss.type != BossType::None, "boss.type", "None, but a goal asks to kill the boss");
     }
-    if (const auto* axe = goal.As<KillNewBoss1Goal>()) RequireDealt(level, axe->color, name + ".color");
-    if (const auto* frog = goal.As<HoangTuEchGoal>()) RequireDealt(level, frog->color, name + ".color");
-    if (const auto* parrot = goal.As<KillNewBoss2Goal>()) RequireDealt(level, parrot->color, name + ".color");
+    if (const auto* axe = goal.As<KillNewBoss1Goal>()) RequireProvided(level, axe->color, name + ".color");
+    if (const auto* frog = goal.As<HoangTuEchGoal>()) RequireProvided(level, frog->color, name + ".color");
+    if (const auto* parrot = goal.As<KillNewBoss2Goal>()) RequireProvided(level, parrot->color, name + ".color");
     if (const auto* duel = goal.As<BossPvPGoal>()) {
-        RequireDealt(level, duel->playerColor, name + ".playerColor");
-        RequireDealt(level, duel->bossColor, name + ".bossColor");
+        RequireProvided(level, duel->playerColor, name + ".playerColor");
+        RequireProvided(level, duel->bossColor, name + ".bossColor");
     }
     if (const auto* shapes = goal.As<CollectShapeGoal>()) {
         CheckEach(shapes->subGoals, name + ".subGoals", [&](const SubShapeGoal& shape, const std::string& shapeName) {
-            if (shape.color != ShapeColor::All) RequireDealt(level, CandyColorOf(shape.color), shapeName + ".color");
+            if (shape.color != ShapeColor::All) RequireProvided(level, CandyColorOf(shape.color), shapeName + ".color");
         });
     }
 }
@@ -450,6 +488,11 @@ void CheckPaths(const Level& level) {
 }
 
 } // namespace
+
+int FewestColors(int cells) {
+    if (cells <= MOST_CELLS_OF_THREE_COLORS) return MIN_PLAIN_COLORS;
+    return cells <= MOST_CELLS_OF_FOUR_COLORS ? 4 : 5;
+}
 
 std::optional<std::string> FindFault(const Level& level) {
     try {

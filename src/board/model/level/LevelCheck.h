@@ -18,11 +18,17 @@ inline constexpr int MAX_SIDE = std::max(MAX_WIDTH, MAX_HEIGHT);
 inline constexpr int MAX_PORTAL_PAIRS = 5;
 /// A bomb shows its count as one digit.
 inline constexpr int MAX_BOMB_COUNT = 9;
-/// The fewest plain colours to deal. With fewer, the refills of an open board make new lines faster than the
-/// cascade clears them, and it never comes to rest.
-inline constexpr int MIN_COLORS = 4;
+/// The opening deal and every shuffle recolour candies out of lines among the plain colours.
+inline constexpr int MIN_PLAIN_COLORS = 3;
+/// The most cells on which pieces move, for a board of three colours and one of four. Refills of few colours on many
+/// cells make new lines about as fast as the cascade clears them, and the player waits long or for ever.
+inline constexpr int MOST_CELLS_OF_THREE_COLORS = 25;
+inline constexpr int MOST_CELLS_OF_FOUR_COLORS = 63;
 /// The most moves, health or things to collect.
 inline constexpr int MAX_AMOUNT = 1'000'000;
+
+/// The fewest colours, boss items included, that a board of this many cells on which pieces move must deal.
+int FewestColors(int cells);
 
 /// The first fault found, as "member: what is wrong with it".
 std::optional<std::string> FindFault(const Level& level);

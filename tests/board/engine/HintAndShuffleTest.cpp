@@ -1,5 +1,6 @@
 #include "board/engine/BoardFixture.h"
 #include "platform/animation/Animator.h"
+#include "scenes/GameScene.h"
 
 namespace {
 
@@ -29,6 +30,19 @@ TEST(Shuffle, ItsNoticeCoversEveryControlUntilTheNewColoursStand) {
     EXPECT_THAT(game.Popups(), ElementsAre("RegenLevelPopup"));
 
     game.Settle();
+    EXPECT_FALSE(board.isShuffling);
+    EXPECT_THAT(game.Popups(), IsEmpty());
+}
+
+TEST(Shuffle, TheEndOfTheLevelTakesDownTheNoticeOfTheShuffleItStops) {
+    TestGame game;
+    game.Play(SketchLevel({"R G B Y P", "B Y R G O", "O P G B R", "G B O P Y"}));
+    GameBoard& board = *game.Board();
+    board.ShuffleLevel();
+    game.Wait(1);
+    ASSERT_THAT(game.Popups(), ElementsAre("RegenLevelPopup"));
+    board.gameScene->EndGame();
+    game.Wait(1);
     EXPECT_FALSE(board.isShuffling);
     EXPECT_THAT(game.Popups(), IsEmpty());
 }

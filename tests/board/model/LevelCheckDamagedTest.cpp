@@ -78,6 +78,7 @@ TEST(LevelCheck, RefusesTooFewColoursForTheBoardAndABoardOnWhichNoSwapCanDoAnyth
         {Row(3, "{}, {}, {}"), "tiles: no swap could ever make a line of three"},
         {Row(5, "{}, {}, " + rock + ", {}, {}"), "tiles: no swap could"},
         {Row(2, bomb + ", " + rock), "tiles: no swap could"},
+        {Row(2, Tagged("SpecialCandyTile", R"("type": "RedCandyWrapped")") + ", {}"), "tiles: no swap could"},
     });
 }
 
@@ -142,6 +143,8 @@ TEST(LevelCheck, TakesBoardsAndGoalsThatTheFileProvidesFor) {
         OpenBoard(9, 10, R"(["Red", "Blue", "Green", "Yellow", "BossItem_Fox"])"),
         Row(4, "{}, {}, {}, {}"),
         Row(2, Tagged("SpecialCandyTile", R"("type": "ColorBomb")") + ", {}"),
+        Row(2, Tagged("SpecialCandyTile", R"("type": "RedCandyWrapped")") + ", " +
+                   Tagged("SpecialCandyTile", R"("type": "BlueCandyVerticalStriped")")),
         OnFirstCell(Goal("CollectCandyGoal", R"("candyType": "Orange", "amount": 1)"),
                     Tagged("CandyTile", R"("type": "OrangeCandy")")),
         LevelText(Goal("CollectCandyGoal", R"("candyType": "BossItem_Fox", "amount": 0)")),

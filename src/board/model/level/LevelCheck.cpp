@@ -163,11 +163,22 @@ bool HasRoomForALine(const Level& level, Vec2i first, Vec2i axis) {
     });
 }
 
-/// A special candy that a swap with its neighbour sets off.
-bool HasSwappableSpecial(const Level& level, Vec2i cell) {
-    if (!HoldsAMovingPiece(level, cell) || !CellAt(level, cell).As<SpecialCandyTile>()) return false;
-    return std::ranges::any_of(LevelExtension::neighboorDistances,
-                               [&](Vec2i step) { return HoldsAMovingPiece(level, cell + step); });
+bool HoldsASpecial(const Level& level, Vec2i cell) {
+    return LevelExtension::IsValidatePosition(level, cell) && CellAt(level, cell).As<SpecialCandyTile>();
+}
+
+bool HoldsAColorBomb(const Level& level, Vec2i cell) {
+    if (!HoldsASpecial(level, cell)) return false;
+    return CellAt(level, cell).As<SpecialCandyTile>()->type == SpecialCandyType::ColorBomb;
+}
+
+/// A colour bomb beside a piece, or two special candies side by side: a swap sets them off.
+bool HasRoomForACombination(const Level& level, Vec2i cell) {
+    if (!HoldsASpecial(level, cell)) return false;
+    return std::ranges::any_of(LevelExtension::neighboorDistances, [&](Vec2i step) {
+        return HoldsASpecial(level, cell + step) ||
+               (HoldsAColorBomb(level, cell) && HoldsAMovingPiece(level, cell + step));
+    });
 }
 
 /// Whether any deal of the board can offer the player a swap.
@@ -175,7 +186,7 @@ bool HasRoomForASwap(const Level& level) {
     for (int index = 0; index < level.width * level.height; ++index) {
         const Vec2i cell{index % level.width, index / level.width};
         if (HasRoomForALine(level, cell, {1, 0}) || HasRoomForALine(level, cell, {0, 1})) return true;
-        if (HasSwappableSpecial(level, cell)) return true;
+        if (HasRoomForACombination(level, cell)) return true;
     }
     return false;
 }

@@ -331,6 +331,10 @@ void CheckThingGoalsCanBeMet(const Level& level, const CountGoal& goal, const st
                 "an unbreakable block is never collected");
         const bool dropped = type == SpecialBlockType::Rocket && level.spawnRocketPercent > 0;
         if (!dropped) RequireOnTheBoard(BlocksOnBoard(level, type), goal.amount, name, NameOf(type));
+        // Bugs come from the file alone, and each counts once, when it dies.
+        const int bugs = BlocksOnBoard(level, SpecialBlockType::Bug);
+        Require(type != SpecialBlockType::Bug || goal.amount <= bugs, name + ".amount",
+                fmt::format("{} Bug asked, but the board has {}", goal.amount, bugs));
     }
     if (goal.As<CollectCollectableGoal>()) {
         Require(goal.amount <= 0 || !level.bringdownPositions.empty(), name,

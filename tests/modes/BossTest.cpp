@@ -1,3 +1,4 @@
+#include "board/model/level/LevelCheck.h"
 #include "board/model/pieces/ColorBomb.h"
 #include "modes/ModeFixture.h"
 #include "modes/boss/BossController.h"
@@ -35,12 +36,9 @@ TEST_F(Bosses, AClassicBossTakesEachVolleyInOneStrike) {
     EXPECT_TRUE(game.IsShowing("WinPopup"));
 }
 
-TEST_F(Bosses, ABossGoalWithoutABossIsPlayedWithoutOne) {
+TEST_F(Bosses, ABossGoalWithoutABossIsRefused) {
     SetGoal<KillBossGoal>(level);
-    game.Play(level);
-    MatchTopRow();
-    EXPECT_FALSE(game.Board()->currentBoss);
-    EXPECT_FALSE(game.Board()->healthBar->object->IsActive());
+    EXPECT_THAT(LevelCheck::FindFault(level), testing::Optional(testing::HasSubstr("boss.type: None")));
 }
 
 TEST_F(Bosses, TheAxeBossAttacksOnlyAfterAMoveThatSparedIt) {

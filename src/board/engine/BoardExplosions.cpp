@@ -43,8 +43,9 @@ void PlayBreakSound(Ref<Object> piece) {
 
 void PushAway(Ref<Object> piece, Vec2 fromBlast) {
     const float distance = glm::length(fromBlast);
-    // Nearer than this it is in the exploding candy's own cell, where the push would have no bound.
-    if (distance < GameBoard::TILE_SIZE / 2) return;
+    // The exploding candy's own place. The candy itself has left the grid by now, and no other piece comes nearer
+    // than a neighbour's cell.
+    if (distance == 0) return;
     const float delay = std::max(0.f, (distance - GameBoard::TILE_SIZE) / WAVE_SPEED);
     Tweens::KillAll(piece);
     piece->Get<Tile>()->PlayWave(fromBlast / (distance * distance), delay);

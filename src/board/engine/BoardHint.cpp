@@ -4,6 +4,7 @@
 
 #include "board/model/pieces/ColorBomb.h"
 #include "board/model/pieces/SpecialBlock.h"
+#include "platform/animation/Animator.h"
 
 using namespace BoardHelpers;
 
@@ -14,8 +15,14 @@ void GameBoard::HighlightRandomMatch() {
     if (possibleSwaps.empty()) return;
 
     const Swap swap = ExtensionUtil::PickARandom(possibleSwaps);
-    suggestedMatch = DectectSwapSpecialCandy(swap) ? Pieces{swap.tileA, swap.tileB} : LineMadeBy(swap);
-    for (const Ref<Object> tile : suggestedMatch) Trigger(tile, "SuggestedMatch");
+    const bool combination = DectectSwapSpecialCandy(swap);
+    suggestedMatch = combination ? Pieces{swap.tileA, swap.tileB} : LineMadeBy(swap);
+    for (const Ref<Object> tile : suggestedMatch) {
+        // A piece whose glide was cut short may still have its animator off.
+        const Ref<Animator> animator = PartOf<Animator>(tile);
+        if (!combination && animator && tile->IsActive()) animator->SetEnabled(true);
+        Trigger(tile, "SuggestedMatch");
+    }
 }
 
 GameBoard::Pieces GameBoard::LineMadeBy(const Swap& swap) {

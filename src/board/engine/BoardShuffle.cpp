@@ -82,12 +82,16 @@ void GameBoard::DealNewColors() {
 }
 
 void GameBoard::EndShuffle() {
+    // Nothing can open over the notice, which covers the whole screen while the colours change.
+    gameScene->CloseCurrentPopup();
     isShuffling = false;
-    if (const Ref<Popup> notice = std::exchange(shuffleNotice, nullptr)) notice->Close();
+    shuffleNotice = nullptr;
 }
 
 void GameBoard::StopHighlightingAndShuffle() {
     SuggestController::Instance->ClearSuggestMatch();
     shuffle.Stop();
-    EndShuffle();
+    isShuffling = false;
+    // The end of the level stops the shuffle, and its popups come over the notice.
+    if (const Ref<Popup> notice = std::exchange(shuffleNotice, nullptr)) notice->Close();
 }

@@ -2,6 +2,7 @@
 
 #include "board/engine/BoardFixture.h"
 
+#include "board/model/level/LevelCheck.h"
 #include "foundation/Lease.h"
 #include "platform/animation/Animator.h"
 #include "scenes/GameScene.h"
@@ -42,7 +43,7 @@ TEST_F(Board, OnlyANeighbourSwapThatMatchesSpendsAMove) {
 
 TEST_F(Board, DealsLargeBoardsOfFewColorsWithoutAMatchAndWithASwap) {
     Level level = SketchLevel(Sketch(9, "? ? ? ? ? ? ? ? ?"));
-    level.availableColors.resize(3);
+    level.availableColors.resize(LevelCheck::FewestColors(9 * 9));
     game.Play(level);
     EXPECT_FALSE(board().ExistMatchInGame());
     EXPECT_TRUE(board().CanSwapInLevel());

@@ -20,9 +20,10 @@ std::string Tagged(std::string_view type, std::string_view members = R"("note": 
 
 /// Level 900: three by three, with a hole at the bottom right. `members` replace its own.
 std::string LevelText(const std::string& members, const std::string& firstCell = "{}") {
-    return fmt::format(R"({{"id": 900, "width": 3, "height": 3, "limit": 9, "availableColors": ["Red", 0],
+    return fmt::format(
+        R"({{"id": 900, "width": 3, "height": 3, "limit": 9, "availableColors": ["Red", 0, "Green", "Yellow"],
         "tiles": [{}, {{}}, {{}}, {{}}, {{}}, {{}}, {{}}, {{}}, {}], "goals": [{}], {}}})",
-                       firstCell, Tagged("HoleTile"), Tagged("CollectCandyGoal"), members);
+        firstCell, Tagged("HoleTile"), Tagged("CollectCandyGoal"), members);
 }
 
 std::string WithCell(const std::string& cell) { return LevelText(R"("note": 0)", cell); }
@@ -37,7 +38,7 @@ TEST(LevelFile, ReadsTaggedItemsAndKeepsDefaultsForWhatIsLeftOut) {
     TestEngine engine;
     engine.AddResource("Levels/900",
                        LevelText(R"("goals": [{"$type": "KillNewBoss2Goal", "color": "Red"},
-                                              {"$type": "Cordale.Game.Common.CollectAllTeddiesGoal"}])",
+                                              {"$type": "Cordale.Game.Common.CollectAllBiscuitGoal"}])",
                                  Tagged("SpecialBlockTile", R"("type": "Rocket", "belowElement": "Biscuit2")")));
     const auto level = FileUtils::LoadLevelFile(900);
 
@@ -47,7 +48,8 @@ TEST(LevelFile, ReadsTaggedItemsAndKeepsDefaultsForWhatIsLeftOut) {
     EXPECT_EQ(rocket->RocketHealth, 3);
     EXPECT_EQ(CollectAllBiscuitGoal::GetNumber(*level), 1);
     EXPECT_TRUE(level->tiles[8]->IsHole());
-    EXPECT_THAT(level->availableColors, testing::ElementsAre(CandyColor::Red, CandyColor::Blue));
+    EXPECT_THAT(level->availableColors,
+                testing::ElementsAre(CandyColor::Red, CandyColor::Blue, CandyColor::Green, CandyColor::Yellow));
     EXPECT_EQ(level->GetFirstGoal<KillNewBoss2Goal>()->color, CandyColor::Red);
     EXPECT_EQ(level->GetFirstGoal<KillNewBoss2Goal>()->Health, 50);
     EXPECT_EQ(level->GetFirstGoal<CollectGoal>(), nullptr);
@@ -77,7 +79,7 @@ TEST(LevelFile, NamesTheFileAndTheFaultOfALevelThatCannotBePlayed) {
         {WithCell(Tagged("SpecialBlockTile", R"("type": 5)")), "tiles[0].type"},
         {WithCell(Tagged("CounterBombTile", R"("bombHealth": 10)")), "tiles[0].bombHealth: 10"},
         {LevelText(R"("counterBoomMin": 5)"), "counterBoomMax: 3"},
-        {LevelText(R"("availableColors": ["BossItem_Fox"])"), "no plain colour"},
+        {LevelText(R"("availableColors": ["BossItem_Fox"])"), "0 plain colours"},
         {LevelText(R"("availableColors": ["Red", -1])"), "availableColors[1]"},
         {LevelText(R"("bringdownPositions": [{"x": 3}])"), "(3, 0) is off the board"},
         {LevelText(R"("boss": {"type": 9})"), "boss.type"},

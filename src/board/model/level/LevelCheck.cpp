@@ -8,7 +8,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 
 namespace LevelCheck {
@@ -117,9 +119,89 @@ void CheckBoard(const Level& level) {
     });
 }
 
+bool Deals(const Level& level, CandyColor color) {
+    return std::ranges::find(level.availableColors, color) != level.availableColors.end();
+}
+
+int PlainColorCount(const Level& level) {
+    int count = 0;
+    for (int color = 0; color < PLAYABLE_COLOR_COUNT; ++color) count += Deals(level, static_cast<CandyColor>(color));
+    return count;
+}
+
+/// Refills draw boss items too, and they match as a colour of their own.
+int DealtColorCount(const Level& level) {
+    std::vector<CandyColor> colors = level.availableColors;
+    std::ranges::sort(colors);
+    return static_cast<int>(std::ranges::distance(colors.begin(), std::ranges::unique(colors).begin()));
+}
+
+/// A cell on which a piece can stand and move: no hole, and no block that stays put.
+bool HoldsAMovingPiece(const Level& level, Vec2i cell) {
+    if (!LevelExtension::IsValidatePosition(level, cell)) return false;
+    const LevelTile& tile = CellAt(level, cell);
+    const auto* block = tile.As<SpecialBlockTile>();
+    return !tile.IsHole() && (!block || block->type == SpecialBlockType::Rocket);
+}
+
+int MovingPieceCells(const Level& level) {
+    int cells = 0;
+    for (int index = 0; index < level.width * level.height; ++index) {
+        cells += HoldsAMovingPiece(level, {index % level.width, index / level.width});
+    }
+    return cells;
+}
+
+/// Three cells in a line, and a fourth next to one of them, from which a candy can be swapped in.
+bool HasRoomForALine(const Level& level, Vec2i first, Vec2i axis) {
+    const std::array line{first, first + axis, first + axis * 2};
+    if (!std::ranges::all_of(line, [&](Vec2i cell) { return HoldsAMovingPiece(level, cell); })) return false;
+    return std::ranges::any_of(line, [&](Vec2i cell) {
+        return std::ranges::any_of(LevelExtension::neighboorDistances, [&](Vec2i step) {
+            return std::ranges::find(line, cell + step) == line.end() && HoldsAMovingPiece(level, cell + step);
+        });
+    });
+}
+
+bool HoldsASpecial(const Level& level, Vec2i cell) {
+    return LevelExtension::IsValidatePosition(level, cell) && CellAt(level, cell).As<SpecialCandyTile>();
+}
+
+bool HoldsAColorBomb(const Level& level, Vec2i cell) {
+    if (!HoldsASpecial(level, cell)) return false;
+    return CellAt(level, cell).As<SpecialCandyTile>()->type == SpecialCandyType::ColorBomb;
+}
+
+/// A colour bomb beside a piece, or two special candies side by side: a swap sets them off.
+bool HasRoomForACombination(const Level& level, Vec2i cell) {
+    if (!HoldsASpecial(level, cell)) return false;
+    return std::ranges::any_of(LevelExtension::neighboorDistances, [&](Vec2i step) {
+        return HoldsASpecial(level, cell + step) ||
+               (HoldsAColorBomb(level, cell) && HoldsAMovingPiece(level, cell + step));
+    });
+}
+
+/// Whether any deal of the board can offer the player a swap.
+bool HasRoomForASwap(const Level& level) {
+    for (int index = 0; index < level.width * level.height; ++index) {
+        const Vec2i cell{index % level.width, index / level.width};
+        if (HasRoomForALine(level, cell, {1, 0}) || HasRoomForALine(level, cell, {0, 1})) return true;
+        if (HasRoomForACombination(level, cell)) return true;
+    }
+    return false;
+}
+
 void CheckRefill(const Level& level) {
     CheckEach(level.availableColors, "availableColors", RequireMember<CandyColor>);
-    Require(std::ranges::any_of(level.availableColors, IsPlainColor<CandyColor>), "availableColors", "no plain colour");
+    Require(PlainColorCount(level) >= MIN_PLAIN_COLORS, "availableColors",
+            fmt::format("{} plain colours, but a deal without a ready line needs at least {}", PlainColorCount(level),
+                        MIN_PLAIN_COLORS));
+    const int cells = MovingPieceCells(level);
+    Require(DealtColorCount(level) >= FewestColors(cells), "availableColors",
+            fmt::format("{} colours, but a board of {} cells needs at least {} to come to rest after a move",
+                        DealtColorCount(level), cells, FewestColors(cells)));
+    Require(HasRoomForASwap(level), "tiles",
+            "no swap could ever make a line of three or set off a special on this board");
     RequireBetween(level.counterBoomMin, 0, MAX_BOMB_COUNT, "counterBoomMin");
     RequireBetween(level.counterBoomMax, level.counterBoomMin, MAX_BOMB_COUNT, "counterBoomMax");
 }
@@ -173,6 +255,148 @@ void CheckModeGoal(const Goal& goal, const std::string& name) {
     }
 }
 
+// What the file provides for its goals
+
+int CellsWhere(const Level& level, const std::function<bool(const LevelTile&)>& test) {
+    return static_cast<int>(std::ranges::count_if(level.tiles, [&](const auto& cell) { return test(*cell); }));
+}
+
+/// The colour of the piece that the file places on a cell, or none.
+std::optional<int> ColorPlaced(const LevelTile& cell) {
+    if (const auto* candy = cell.As<CandyTile>()) return static_cast<int>(candy->type);
+    if (const auto* monkey = cell.As<CandyMonkeyTile>()) return static_cast<int>(monkey->type);
+    if (const auto* snail = cell.As<SnailTile>()) return static_cast<int>(snail->type);
+    if (const auto* bomb = cell.As<CounterBombTile>()) return static_cast<int>(bomb->type);
+    const auto* special = cell.As<SpecialCandyTile>();
+    if (special && special->type != SpecialCandyType::ColorBomb) {
+        return static_cast<int>(special->type) % PLAYABLE_COLOR_COUNT;
+    }
+    return std::nullopt;
+}
+
+/// A colour that is neither dealt nor placed comes to the board only among a tutorial's few refills.
+bool Provides(const Level& level, CandyColor color) {
+    return Deals(level, color) ||
+           CellsWhere(level, [&](const LevelTile& cell) { return ColorPlaced(cell) == static_cast<int>(color); }) > 0;
+}
+
+int BlocksOnBoard(const Level& level, SpecialBlockType type) {
+    return CellsWhere(level, [&](const LevelTile& cell) {
+        const auto* block = cell.As<SpecialBlockTile>();
+        return block && block->type == type;
+    });
+}
+
+/// A layer counts under its own name each time it wears down, and under every weaker one of its kind on the way;
+/// ice counts once, as `Ice`, when it breaks.
+bool WearsThrough(ElementType layer, ElementType counted) {
+    using namespace ElementTypeExtension;
+    if (IsIce(counted)) return IsIce(layer) && counted == ElementType::Ice;
+    const auto family = [](ElementType type) {
+        return IsBiscuit(type) ? 1 : IsPrison(type) ? 2 : IsTeddy(type) ? 3 : 0;
+    };
+    // Within a kind the stronger layers come first.
+    return family(layer) != 0 && family(layer) == family(counted) && layer <= counted;
+}
+
+void RequireProvided(const Level& level, CandyColor color, std::string_view member) {
+    Require(Provides(level, color), member,
+            fmt::format("{} is neither among the availableColors nor on the board", NameOf(color)));
+}
+
+void RequireOnTheBoard(int count, int amount, std::string_view member, std::string_view what) {
+    Require(amount <= 0 || count > 0, member, fmt::format("the board has no {}", what));
+}
+
+void CheckCandyGoalsCanBeMet(const Level& level, const CountGoal& goal, const std::string& name) {
+    if (goal.amount <= 0) return;
+    if (const auto* candy = goal.As<CollectCandyGoal>()) RequireProvided(level, candy->candyType, name + ".candyType");
+    if (const auto* monkey = goal.As<CollectMonekeyCandyGoal>()) {
+        RequireProvided(level, monkey->candyType, name + ".candyType");
+    }
+}
+
+void CheckThingGoalsCanBeMet(const Level& level, const CountGoal& goal, const std::string& name) {
+    if (const auto* layer = goal.As<CollectElementGoal>()) {
+        const ElementType counted = layer->elementType;
+        const int cells = CellsWhere(level, [&](const LevelTile& cell) {
+            return WearsThrough(cell.aboveElement, counted) || WearsThrough(cell.belowElement, counted);
+        });
+        Require(goal.amount <= cells, name + ".amount",
+                fmt::format("{} {} asked, but {} cells of the board can give it", goal.amount, NameOf(counted), cells));
+    }
+    if (const auto* block = goal.As<CollectSpecialBlockGoal>()) {
+        const SpecialBlockType type = block->specialBlockType;
+        Require(goal.amount <= 0 || type != SpecialBlockType::Unbreakable, name + ".specialBlockType",
+                "an unbreakable block is never collected");
+        const bool dropped = type == SpecialBlockType::Rocket && level.spawnRocketPercent > 0;
+        if (!dropped) RequireOnTheBoard(BlocksOnBoard(level, type), goal.amount, name, NameOf(type));
+        // Bugs come from the file alone, and each counts once, when it dies.
+        const int bugs = BlocksOnBoard(level, SpecialBlockType::Bug);
+        Require(type != SpecialBlockType::Bug || goal.amount <= bugs, name + ".amount",
+                fmt::format("{} Bug asked, but the board has {}", goal.amount, bugs));
+    }
+    if (goal.As<CollectCollectableGoal>()) {
+        Require(goal.amount <= 0 || !level.bringdownPositions.empty(), name,
+                "a bring-down goal needs an exit in bringdownPositions");
+    }
+}
+
+void CheckClearGoalCanBeMet(const Level& level, const ClearAllGoal& goal, const std::string& name) {
+    using namespace ElementTypeExtension;
+    if (goal.As<CollectAllBiscuitGoal>()) {
+        RequireOnTheBoard(CellsWhere(level, [](const LevelTile& cell) { return IsBiscuit(cell.belowElement); }), 1,
+                          name, "biscuit");
+    }
+    if (goal.As<CollectAllIceGoal>()) {
+        RequireOnTheBoard(CellsWhere(level, [](const LevelTile& cell) { return IsIce(cell.aboveElement); }), 1, name,
+                          "ice");
+    }
+    if (goal.As<CollectAllTeddiesGoal>()) Require(!level.teddies.empty(), name, "the level has no teddies");
+    if (goal.As<DestroyAllChocolateGoal>()) {
+        RequireOnTheBoard(BlocksOnBoard(level, SpecialBlockType::Chocolate), 1, name, "chocolate");
+    }
+    if (goal.As<CollectSnailGoal>()) {
+        RequireOnTheBoard(static_cast<int>(LevelExtension::GetTiles<SnailTile>(level).size()), 1, name, "snail");
+    }
+}
+
+CandyColor CandyColorOf(ShapeColor color) {
+    for (int candy = 0; candy < PLAYABLE_COLOR_COUNT; ++candy) {
+        if (NameOf(static_cast<CandyColor>(candy)) == NameOf(color)) return static_cast<CandyColor>(candy);
+    }
+    return CandyColor::Blue;
+}
+
+void CheckModeGoalCanBeMet(const Level& level, const Goal& goal, const std::string& name) {
+    if (goal.As<KillBossGoal>()) {
+        Require(level.boss.type != BossType::None, "boss.type", "None, but a goal asks to kill the boss");
+    }
+    if (const auto* axe = goal.As<KillNewBoss1Goal>()) RequireProvided(level, axe->color, name + ".color");
+    if (const auto* frog = goal.As<HoangTuEchGoal>()) RequireProvided(level, frog->color, name + ".color");
+    if (const auto* parrot = goal.As<KillNewBoss2Goal>()) RequireProvided(level, parrot->color, name + ".color");
+    if (const auto* duel = goal.As<BossPvPGoal>()) {
+        RequireProvided(level, duel->playerColor, name + ".playerColor");
+        RequireProvided(level, duel->bossColor, name + ".bossColor");
+    }
+    if (const auto* shapes = goal.As<CollectShapeGoal>()) {
+        CheckEach(shapes->subGoals, name + ".subGoals", [&](const SubShapeGoal& shape, const std::string& shapeName) {
+            if (shape.color != ShapeColor::All) RequireProvided(level, CandyColorOf(shape.color), shapeName + ".color");
+        });
+    }
+}
+
+/// Whether a level can be won is its author's business, but a goal that asks for what the file never provides is
+/// a fault of the file.
+void CheckGoalCanBeMet(const Level& level, const Goal& goal, const std::string& name) {
+    if (const auto* count = goal.As<CountGoal>()) {
+        CheckCandyGoalsCanBeMet(level, *count, name);
+        CheckThingGoalsCanBeMet(level, *count, name);
+    }
+    if (const auto* clear = goal.As<ClearAllGoal>()) CheckClearGoalCanBeMet(level, *clear, name);
+    CheckModeGoalCanBeMet(level, goal, name);
+}
+
 /// The modes, and the shape panel, look at the first goal alone.
 bool MustComeFirst(const Goal& goal) {
     return goal.As<KillNewBoss1Goal>() || goal.As<KillNewBoss2Goal>() || goal.As<BossPvPGoal>() ||
@@ -190,6 +414,7 @@ void CheckGoals(const Level& level) {
         if (const auto* count = goal->As<CountGoal>()) CheckCountGoal(*count, name);
         if (const auto* shapes = goal->As<CollectShapeGoal>()) CheckShapeGoal(*shapes, name);
         CheckModeGoal(*goal, name);
+        CheckGoalCanBeMet(level, *goal, name);
     });
     RequireMember(level.boss.type, "boss.type");
     RequireBetween(level.boss.MaxHealth, 0, MAX_AMOUNT, "boss.MaxHealth");
@@ -278,6 +503,11 @@ void CheckPaths(const Level& level) {
 }
 
 } // namespace
+
+int FewestColors(int cells) {
+    if (cells <= MOST_CELLS_OF_THREE_COLORS) return MIN_PLAIN_COLORS;
+    return cells <= MOST_CELLS_OF_FOUR_COLORS ? 4 : 5;
+}
 
 std::optional<std::string> FindFault(const Level& level) {
     try {

@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 
-/// Keeps levels that the board could not play away from it. Whether a level can be won is its author's business.
+/// Keeps levels that the board could not play away from it. Whether a level can be won is its author's business,
+/// as long as its goals ask only for what its file provides.
 namespace LevelCheck {
 
 /// The most columns and rows of a board: as many as the reference screen shows whole, across its width and between
@@ -17,8 +18,17 @@ inline constexpr int MAX_SIDE = std::max(MAX_WIDTH, MAX_HEIGHT);
 inline constexpr int MAX_PORTAL_PAIRS = 5;
 /// A bomb shows its count as one digit.
 inline constexpr int MAX_BOMB_COUNT = 9;
+/// The opening deal and every shuffle recolour candies out of lines among the plain colours.
+inline constexpr int MIN_PLAIN_COLORS = 3;
+/// The most cells on which pieces move, for a board of three colours and one of four. Refills of few colours on many
+/// cells make new lines about as fast as the cascade clears them, and the player waits long or for ever.
+inline constexpr int MOST_CELLS_OF_THREE_COLORS = 25;
+inline constexpr int MOST_CELLS_OF_FOUR_COLORS = 63;
 /// The most moves, health or things to collect.
 inline constexpr int MAX_AMOUNT = 1'000'000;
+
+/// The fewest colours, boss items included, that a board of this many cells on which pieces move must deal.
+int FewestColors(int cells);
 
 /// The first fault found, as "member: what is wrong with it".
 std::optional<std::string> FindFault(const Level& level);

@@ -52,7 +52,8 @@ TEST(BeeHouse, ShowsABreakAtItselfForEachBeeAndNoneWhereTheBeesLand) {
 
 TEST(BeeHouse, LeavesAloneATargetThatWasReusedWhileTheBeeFlew) {
     TestGame game;
-    game.Play(SketchLevel({"bee2 rock rock rock R", "rock rock rock rock rock"}));
+    // Cherries, which bees leave alone, leave room for a swap.
+    game.Play(SketchLevel({"bee2 rock rock rock R", "cherry cherry cherry cherry cherry"}));
     const Ref<GameBoard> board = game.Board();
     const Ref<Object> target = board->GetTile(4, 0);
     PieceAt<BeeHouse>(game, 0, 0)->TakeDamage();

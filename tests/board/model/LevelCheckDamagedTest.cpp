@@ -1,0 +1,198 @@
+#include "board/model/level/LevelCheck.h"
+#include "foundation/FileUtils.h"
+#include "support/TestEngine.h"
+#include "support/TestGame.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+
+std::string Tagged(std::string_view type, std::string_view members = R"("note": 0)") {
+    return fmt::format(R"({{"$type": "Cordale.Game.Common.{}", {}}})", type, members);
+}
+
+std::string Candy() { return Tagged("CandyTile", R"("type": "RandomCandy")"); }
+
+/// Level 900: four by four random candies of four colours, the first cell and the goal as given. `members` replace
+/// its own.
+std::string LevelText(const std::string& goal, const std::string& members = R"("note": 0)",
+                      const std::string& firstCell = Candy()) {
+    std::string cells = firstCell;
+    for (int cell = 1; cell < 16; ++cell) cells += ", " + Candy();
+    return fmt::format(R"({{"id": 900, "width": 4, "height": 4, "limit": 9,
+        "availableColors": ["Red", "Blue", "Green", "Yellow"], "tiles": [{}], "goals": [{}], {}}})",
+                       cells, goal, members);
+}
+
+std::string Goal(std::string_view type, std::string_view members = R"("amount": 1)") { return Tagged(type, members); }
+
+std::string OnFirstCell(const std::string& goal, const std::string& cell) {
+    return LevelText(goal, R"("note": 0)", cell);
+}
+
+/// Each text, loaded as a level file, is refused with a fault that names the file and the member.
+void ExpectRefused(const std::vector<std::pair<std::string, std::string>>& cases) {
+    TestEngine engine;
+    for (const auto& [text, fault] : cases) {
+        engine.AddResource("Levels/900", text);
+        EXPECT_THAT([] { FileUtils::LoadLevelFile(900); },
+                    ThrowsMessage<std::runtime_error>(AllOf(StartsWith("Levels/900.json: "), HasSubstr(fault))))
+            << text;
+    }
+}
+
+/// A board of random candies, `holes` of them holes, with these colours.
+std::string OpenBoard(int width, int height, std::string_view colors, int holes = 0) {
+    std::string cells = Candy();
+    for (int cell = 1; cell < width * height; ++cell) cells += ", " + (cell <= holes ? Tagged("HoleTile") : Candy());
+    return fmt::format(R"({{"id": 900, "width": {}, "height": {}, "limit": 9, "availableColors": {}, "tiles": [{}],
+        "goals": [{}]}})",
+                       width, height, colors, cells, Tagged("CollectCandyGoal"));
+}
+
+std::string Row(int width, const std::string& cells) {
+    return fmt::format(R"({{"id": 900, "width": {}, "height": 1, "limit": 9, "goals": [{}],
+        "availableColors": ["Red", "Blue", "Green", "Yellow"], "tiles": [{}]}})",
+                       width, Tagged("CollectCandyGoal"), cells);
+}
+
+TEST(LevelCheck, RefusesTooFewColoursForTheBoardAndABoardOnWhichNoSwapCanDoAnything) {
+    const std::string three = R"(["Red", "Blue", "Green"])";
+    const std::string rock = Tagged("SpecialBlockTile", R"("type": "Unbreakable")");
+    const std::string bomb = Tagged("SpecialCandyTile", R"("type": "ColorBomb")");
+    ExpectRefused({
+        {OpenBoard(4, 4, R"(["Red"])"), "availableColors: 1 plain colours, but a deal without a ready line needs"},
+        {OpenBoard(4, 4, R"(["Red", "Blue"])"), "availableColors: 2 plain colours"},
+        {OpenBoard(4, 4, R"(["Red", "Red", "Red", "Red", "Red", "Red"])"), "availableColors: 1 plain colours"},
+        {OpenBoard(4, 4, R"(["Red", "Blue", "BossItem_Fox", "BossItem_Bear"])"), "availableColors: 2 plain colours"},
+        {OpenBoard(6, 5, three), "availableColors: 3 colours, but a board of 30 cells needs at least 4"},
+        {OpenBoard(8, 8, R"(["Red", "Blue", "Green", "Yellow"])"),
+         "4 colours, but a board of 64 cells needs at least 5"},
+        {OpenBoard(9, 10, R"(["Red", "Blue", "Green", "Yellow", "Red", "Yellow"])"),
+         "a board of 90 cells needs at least 5"},
+        {OpenBoard(9, 10, three, 64), "a board of 26 cells needs at least 4"},
+        {Row(3, "{}, {}, {}"), "tiles: no swap could ever make a line of three"},
+        {Row(5, "{}, {}, " + rock + ", {}, {}"), "tiles: no swap could"},
+        {Row(2, bomb + ", " + rock), "tiles: no swap could"},
+        {Row(2, Tagged("SpecialCandyTile", R"("type": "RedCandyWrapped")") + ", {}"), "tiles: no swap could"},
+    });
+}
+
+TEST(LevelCheck, RefusesGoalsThatTheFileGivesNothingFor) {
+    const std::string frogPath = R"("frogData": [{"x": 0, "y": 0}, {"x": 1, "y": 0}])";
+    ExpectRefused({
+        {LevelText(Goal("CollectCandyGoal", R"("candyType": "Purple", "amount": 3)")),
+         "goals[0].candyType: Purple is neither among the availableColors nor on the board"},
+        {LevelText(Goal("CollectMonekeyCandyGoal", R"("candyType": "Orange", "amount": 1)")),
+         "goals[0].candyType: Orange is neither among"},
+        {LevelText(Goal("CollectElementGoal", R"("elementType": "Ice", "amount": 1)")),
+         "goals[0].amount: 1 Ice asked, but 0 cells of the board can give it"},
+        {OnFirstCell(Goal("CollectElementGoal", R"("elementType": "Ice3", "amount": 1)"),
+                     Tagged("CandyTile", R"("type": "RandomCandy", "aboveElement": "Ice3")")),
+         "1 Ice3 asked, but 0 cells"},
+        {OnFirstCell(Goal("CollectElementGoal", R"("elementType": "Biscuit1", "amount": 2)"),
+                     Tagged("CandyTile", R"("type": "RandomCandy", "belowElement": "Biscuit3")")),
+         "2 Biscuit1 asked, but 1 cells"},
+        {OnFirstCell(Goal("CollectElementGoal", R"("elementType": "Prison3", "amount": 1)"),
+                     Tagged("CandyTile", R"("type": "RandomCandy", "aboveElement": "Prison2")")),
+         "1 Prison3 asked"},
+        {LevelText(Goal("CollectSpecialBlockGoal", R"("specialBlockType": "Bug", "amount": 2)")),
+         "goals[0]: the board has no Bug"},
+        {OnFirstCell(Goal("CollectSpecialBlockGoal", R"("specialBlockType": "Bug", "amount": 2)"),
+                     Tagged("SpecialBlockTile", R"("type": "Bug", "bugHealth": 2)")),
+         "goals[0].amount: 2 Bug asked, but the board has 1"},
+        {LevelText(Goal("CollectSpecialBlockGoal", R"("specialBlockType": "BeeHouse", "amount": 1)")),
+         "the board has no BeeHouse"},
+        {LevelText(Goal("CollectSpecialBlockGoal", R"("specialBlockType": "Rocket", "amount": 1)")),
+         "the board has no Rocket"},
+        {OnFirstCell(Goal("CollectSpecialBlockGoal", R"("specialBlockType": "Unbreakable", "amount": 1)"),
+                     Tagged("SpecialBlockTile", R"("type": "Unbreakable")")),
+         "goals[0].specialBlockType: an unbreakable block is never collected"},
+        {LevelText(Goal("CollectCollectableGoal", R"("collectableType": "Cherry", "amount": 2)")),
+         "goals[0]: a bring-down goal needs an exit in bringdownPositions"},
+        {LevelText(Goal("CollectAllBiscuitGoal", R"("note": 0)")), "goals[0]: the board has no biscuit"},
+        {LevelText(Goal("CollectAllIceGoal", R"("amount": 3)")), "goals[0]: the board has no ice"},
+        {LevelText(Goal("CollectAllTeddiesGoal", R"("note": 0)")), "goals[0]: the level has no teddies"},
+        {LevelText(Goal("DestroyAllChocolateGoal", R"("note": 0)")), "goals[0]: the board has no chocolate"},
+        {LevelText(Goal("CollectSnailGoal", R"("note": 0)")), "goals[0]: the board has no snail"},
+        {LevelText(Goal("KillBossGoal", R"("bossType": "Fox")")), "boss.type: None, but a goal asks to kill the boss"},
+        {LevelText(Goal("KillNewBoss1Goal", R"("color": "Purple")")), "goals[0].color: Purple is neither among"},
+        {LevelText(Goal("HoangTuEchGoal", R"("color": "Orange")"), frogPath),
+         "goals[0].color: Orange is neither among"},
+        {LevelText(R"({"$type": "KillNewBoss2Goal", "color": "Purple"})"), "goals[0].color: Purple is neither"},
+        {LevelText(R"({"$type": "BossPvPGoal", "playerColor": "Red", "bossColor": "Orange"})"),
+         "goals[0].bossColor: Orange is neither among"},
+        {LevelText(R"({"$type": "CollectShapeGoal", "subGoals": [{"color": "All"}, {"color": "Purple"}]})"),
+         "goals[0].subGoals[1].color: Purple is neither among"},
+        {LevelText(Goal("CollectCandyGoal") + ", " + Goal("CollectSnailGoal", R"("note": 0)")),
+         "goals[1]: the board has no snail"},
+    });
+}
+
+TEST(LevelCheck, TakesBoardsAndGoalsThatTheFileProvidesFor) {
+    const std::vector<std::string> accepted{
+        OnFirstCell(Goal("CollectCandyGoal", R"("candyType": "Purple", "amount": 5)"),
+                    Tagged("SpecialCandyTile", R"("type": "PurpleCandyWrapped")")),
+        OnFirstCell(R"({"$type": "BossPvPGoal", "playerColor": "Red", "bossColor": "Orange"})",
+                    Tagged("CandyMonkeyTile", R"("type": "OrangeCandy")")),
+        OpenBoard(9, 10, R"(["Red", "Blue", "Green"])", 65),
+        OpenBoard(5, 5, R"(["Red", "Blue", "Green"])"),
+        OpenBoard(9, 10, R"(["Red", "Blue", "Green", "Yellow"])", 27),
+        OpenBoard(9, 10, R"(["Red", "Blue", "Green", "Yellow", "Orange"])"),
+        OpenBoard(9, 10, R"(["Red", "Blue", "Green", "Yellow", "BossItem_Fox"])"),
+        Row(4, "{}, {}, {}, {}"),
+        Row(2, Tagged("SpecialCandyTile", R"("type": "ColorBomb")") + ", {}"),
+        Row(2, Tagged("SpecialCandyTile", R"("type": "RedCandyWrapped")") + ", " +
+                   Tagged("SpecialCandyTile", R"("type": "BlueCandyVerticalStriped")")),
+        OnFirstCell(Goal("CollectCandyGoal", R"("candyType": "Orange", "amount": 1)"),
+                    Tagged("CandyTile", R"("type": "OrangeCandy")")),
+        LevelText(Goal("CollectCandyGoal", R"("candyType": "BossItem_Fox", "amount": 0)")),
+        OnFirstCell(Goal("CollectElementGoal", R"("elementType": "Ice", "amount": 1)"),
+                    Tagged("CandyTile", R"("type": "RandomCandy", "aboveElement": "Ice3")")),
+        OnFirstCell(Goal("CollectElementGoal", R"("elementType": "Biscuit1", "amount": 1)"),
+                    Tagged("CandyTile", R"("type": "RandomCandy", "belowElement": "Biscuit3")")),
+        OnFirstCell(Goal("CollectElementGoal", R"("elementType": "TeddyX1", "amount": 1)"),
+                    R"({"aboveElement": "TeddyX2"})"),
+        OnFirstCell(Goal("CollectSpecialBlockGoal", R"("specialBlockType": "Bug", "amount": 1)"),
+                    Tagged("SpecialBlockTile", R"("type": "Bug", "bugHealth": 2)")),
+        LevelText(Goal("CollectSpecialBlockGoal", R"("specialBlockType": "Rocket", "amount": 3)"),
+                  R"("spawnRocketPercent": 5)"),
+        OnFirstCell(Goal("CollectSpecialBlockGoal", R"("specialBlockType": "Chocolate", "amount": 9)"),
+                    Tagged("SpecialBlockTile", R"("type": "Chocolate")")),
+        LevelText(Goal("CollectCollectableGoal", R"("amount": 2)"), R"("bringdownPositions": [{"x": 1, "y": 3}])"),
+        LevelText(Goal("KillBossGoal", R"("bossType": "Fox")"), R"("boss": {"type": "Fox"})"),
+        LevelText(R"({"$type": "CollectShapeGoal", "subGoals": [{"color": "All"}, {"color": "Yellow"}]})"),
+    };
+    TestEngine engine;
+    for (const std::string& text : accepted) {
+        engine.AddResource("Levels/900", text);
+        EXPECT_NO_THROW(FileUtils::LoadLevelFile(900)) << text;
+    }
+}
+
+/// The largest boards of three, four and five colours.
+TEST(LevelCheck, TheLargestBoardsOfTheFewestColoursComeToRestAfterEveryMove) {
+    const std::vector<std::pair<Vec2i, int>> boards{{{5, 5}, 3}, {{7, 9}, 4}, {{9, 7}, 4}, {{9, 10}, 5}};
+    for (const auto& [size, colors] : boards) {
+        std::string row;
+        for (int x = 0; x < size.x; ++x) row += "? ";
+        Level level = SketchLevel(std::vector<std::string>(size.y, row));
+        level.availableColors.resize(colors - 1);
+        ASSERT_NE(LevelCheck::FindFault(level), std::nullopt) << "one colour fewer is refused";
+        level.availableColors = SketchLevel({"?"}).availableColors;
+        level.availableColors.resize(colors);
+        ASSERT_EQ(LevelCheck::FindFault(level), std::nullopt);
+        for (const uint64_t seed : {1, 2}) {
+            TestGame game(seed);
+            game.Play(level);
+            // The bot settles after each of the 20 moves, and a settle that does not end is a failure.
+            EXPECT_EQ(game.LetBotPlay(), Outcome::Lost) << size.x << " by " << size.y << ", seed " << seed;
+        }
+    }
+}
+
+} // namespace

@@ -7,16 +7,25 @@ namespace {
 
 template <class T> std::shared_ptr<Goal> GoalOf() { return std::make_shared<T>(); }
 
+std::shared_ptr<Goal> FoxGoal() {
+    auto goal = std::make_shared<KillBossGoal>();
+    goal->bossType = BossType::Fox;
+    return goal;
+}
+
 TEST(TopBarTheme, TheFirstKindOfGoalInOrderDressesTheBarAndTheMovesCounterKeepsItsFrame) {
     const std::vector<std::pair<std::vector<std::shared_ptr<Goal>>, std::string>> cases{
         {{GoalOf<BossPvPGoal>(), GoalOf<CollectCandyGoal>()}, "hud/DuelBar"},
-        {{GoalOf<KillBossGoal>(), GoalOf<CollectAllTeddiesGoal>()}, "hud/BossBar"},
+        {{FoxGoal(), GoalOf<CollectAllTeddiesGoal>()}, "hud/BossBar"},
         {{GoalOf<CollectAllTeddiesGoal>()}, "hud/TeddyBar"},
         {{GoalOf<CollectCandyGoal>()}, "hud/CollectBar"}};
     TestGame game;
     for (const auto& [goals, bar] : cases) {
-        Level level = SketchLevel({"R R G R", "O P Y O", "Y G O P", "B B Y B"});
+        Level level = SketchLevel({"R R G R", "O+TeddyX1 P Y O", "Y G O P", "B B Y B"});
         level.goals = goals;
+        // What the goals ask for must be there, or the level is refused.
+        level.boss = {BossType::Fox, 5};
+        level.teddies = {{.startY = 1, .teddyList = {4}}};
         game.Play(level);
         const Ref<TopHubUIController> frame = Object::FindAll<TopHubUIController>().at(0);
         EXPECT_EQ(frame->topHubImage->sprite, Sprite(bar));

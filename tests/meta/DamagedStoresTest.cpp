@@ -11,7 +11,8 @@ using testing::HasSubstr;
 namespace {
 
 constexpr const char* ONE_QUEST = R"({"quests": [{"$type": "CollectBugQuest", "id": "bugs", "subQuests": [
-    {"id": "few", "subQuestEvent": "CollectBug", "value": 10}, {"id": "many", "subQuestEvent": "CollectBug", "value": 20}]}]})";
+    {"id": "few", "subQuestEvent": "CollectBug", "value": 10},
+    {"id": "many", "subQuestEvent": "CollectBug", "value": 20}]}]})";
 
 /// Texts that a damaged disk may leave in either store.
 const std::vector<std::string> DAMAGED_TEXTS{
@@ -91,8 +92,8 @@ TEST(DamagedStores, QuestProgressIsCountedFromNoneAndNeverWraps) {
         MapGame game;
         game.AddResource("QuestResource", ONE_QUEST);
         const std::string key = game.DataFolder().string() + QuestStorage::PATH;
-        const std::string record = fmt::format(R"({{"bugs": {{"$type": "Quest+PersistentData", "current": {},
-            "actived": true}}}})", stored);
+        const std::string record =
+            fmt::format(R"({{"bugs": {{"$type": "Quest+PersistentData", "current": {}, "actived": true}}}})", stored);
         Files::Write(game.DataFolder() / "prefs.json", Json::Print(Json::Value{{key, record}}));
         const std::string said = Stderr([&] { LoadQuests(game); });
         if (stored < 0) {

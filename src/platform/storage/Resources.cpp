@@ -15,7 +15,9 @@ namespace fs = std::filesystem;
 
 PerGame<std::vector<fs::path>> searchFolders;
 
-bool StaysInside(const fs::path& name) { return !name.is_absolute() && std::count(name.begin(), name.end(), "..") == 0; }
+bool StaysInside(const fs::path& name) {
+    return !name.is_absolute() && std::count(name.begin(), name.end(), "..") == 0;
+}
 
 std::optional<fs::path> Find(const fs::path& name, fs::file_type type) {
     if (!StaysInside(name)) return {};

@@ -111,7 +111,8 @@ void Quest::BindPersistentData(const AbstractPersistentData& record) {
     const auto& stored = dynamic_cast<const PersistentData&>(record);
     currentValue = std::max(stored.current, 0);
     if (currentValue != stored.current) {
-        Log::Notice(fmt::format("{}: {}: current: {} is out of range, read as 0", QuestStorage::Key(), id, stored.current));
+        Log::Notice(
+            fmt::format("{}: {}: current: {} is out of range, read as 0", QuestStorage::Key(), id, stored.current));
     }
     Actived = stored.actived;
     Passed = stored.passed;

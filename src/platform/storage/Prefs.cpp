@@ -121,11 +121,13 @@ int GetIntWithin(std::string_view key, int lowest, int highest, int fallback) {
     if (found == store->values.end()) return fallback;
     const int* value = std::get_if<int>(&found->second);
     const int read = value ? std::clamp(*value, lowest, highest) : fallback;
-    if ((!value || read != *value) && store->named.emplace(key).second) {
-        const std::string held = value ? std::to_string(*value) : "a value of another kind";
-        Log::Notice(fmt::format("{}: {}: {} is out of range, read as {}", store->file.string(), key, held, read));
-    }
+    if (!value) NameDamaged(key, fmt::format("holds no whole number, read as {}", read));
+    if (value && read != *value) NameDamaged(key, fmt::format("{} is out of range, read as {}", *value, read));
     return read;
+}
+
+void NameDamaged(std::string_view key, std::string_view fault) {
+    if (store->named.emplace(key).second) Log::Notice(fmt::format("{}: {}: {}", store->file.string(), key, fault));
 }
 float GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }
 std::string GetString(std::string_view key, std::string_view fallback) { return Get(key, std::string(fallback)); }

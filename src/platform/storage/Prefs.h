@@ -14,6 +14,8 @@ int GetInt(std::string_view key, int fallback = 0);
 /// A stored integer outside `lowest` to `highest` reads as the nearer of them, and a value of another kind as the
 /// fallback; either is named on stderr once a game.
 int GetIntWithin(std::string_view key, int lowest, int highest, int fallback = 0);
+/// Tells on stderr, once a game for each key, that its stored value makes no sense and how it is read instead.
+void NameDamaged(std::string_view key, std::string_view fault);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 void SetInt(std::string_view key, int value);

@@ -2,7 +2,6 @@
 
 #include "board/model/manager/PuzzleMatchManager.h"
 #include "platform/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
 
 #include <fmt/format.h>
@@ -29,8 +28,8 @@ std::optional<LocalTime> StoredDueTime() {
     LocalTime::rep ticks = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
     if (error != std::errc() || end != text.data() + text.size() || ticks < 0) {
-        Log::Notice(fmt::format("prefs.json: {}: \"{:.40}\" is no moment, the wait for a life starts again",
-                                NEXT_LIFE_KEY, text));
+        Prefs::NameDamaged(NEXT_LIFE_KEY,
+                           fmt::format("\"{:.40}\" is no moment, the wait for a life starts again", text));
         return {};
     }
     return LocalTime(LocalTime::duration(ticks));

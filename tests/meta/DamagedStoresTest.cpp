@@ -6,11 +6,13 @@
 #include "platform/json/JsonMapper.h"
 #include "platform/storage/Files.h"
 
+#include <fmt/format.h>
+
 using testing::HasSubstr;
 
 namespace {
 
-constexpr const char* ONE_QUEST = R"({"quests": [{"$type": "CollectBugQuest", "id": "bugs", "subQuests": [
+constexpr const char* BUG_QUEST = R"({"quests": [{"$type": "CollectBugQuest", "id": "bugs", "subQuests": [
     {"id": "few", "subQuestEvent": "CollectBug", "value": 10},
     {"id": "many", "subQuestEvent": "CollectBug", "value": 20}]}]})";
 
@@ -59,7 +61,7 @@ TEST(DamagedStores, AQuestTextThatCannotBeReadIsSetAsideNamedAndTakenOut) {
     for (const std::string& text : DAMAGED_TEXTS) {
         SCOPED_TRACE(text);
         MapGame game;
-        game.AddResource("QuestResource", ONE_QUEST);
+        game.AddResource("QuestResource", BUG_QUEST);
         const std::string key = game.DataFolder().string() + QuestStorage::PATH;
         const std::filesystem::path aside = key + ".unreadable";
         Files::Write(game.DataFolder() / "prefs.json", Json::Print(Json::Value{{key, text}}));
@@ -90,7 +92,7 @@ TEST(DamagedStores, QuestProgressIsCountedFromNoneAndNeverWraps) {
     for (const auto& [stored, collected, shown] :
          std::vector<std::tuple<int, int, std::string>>{{-5, 3, "3/10"}, {2147483647, 12, "10/10"}}) {
         MapGame game;
-        game.AddResource("QuestResource", ONE_QUEST);
+        game.AddResource("QuestResource", BUG_QUEST);
         const std::string key = game.DataFolder().string() + QuestStorage::PATH;
         const std::string record =
             fmt::format(R"({{"bugs": {{"$type": "Quest+PersistentData", "current": {}, "actived": true}}}})", stored);

@@ -145,4 +145,19 @@ TEST(StoredProfile, ALevelCounterBelowTheFirstLevelReadsAsIt) {
     }
 }
 
+TEST(StoredProfile, TheLastLevelIsTheHighestInAnyResourceFolder) {
+    TestGame game;
+    for (const int id : {3, 250}) {
+        Level level = SketchLevel({"R G B", "G B R"});
+        level.id = id;
+        game.AddLevel(level);
+    }
+    game.Set("next_level", 2147483647);
+    game.Start();
+    EXPECT_EQ(GameSetting::LastLevel(), 250);
+    EXPECT_EQ(GameSetting::NextLevel(), 251);
+    Prefs::SetInt("next_level", 240);
+    EXPECT_EQ(GameSetting::NextLevel(), 240) << "within the levels, though no level comes right before it";
+}
+
 } // namespace

@@ -30,16 +30,16 @@ struct Store {
     Values values;
     std::optional<float> secondsToSave;
     std::unique_ptr<BackgroundWriter> writer;
-    /// The keys whose stored values have been named as out of their range in this game.
+    /// The keys whose stored values have been named as damaged in this game.
     std::set<std::string, std::less<>> named;
 };
+PerGame<Store> store;
 
 /// What a file gave: the values that read, and the fault of each member that did not.
 struct Reading {
     Values values;
     std::vector<std::string> dropped;
 };
-PerGame<Store> store;
 
 void SaveWithin(float seconds) { store->secondsToSave = std::min(store->secondsToSave.value_or(seconds), seconds); }
 
@@ -115,6 +115,12 @@ void HandToWriter() {
 } // namespace
 
 int GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
+float GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }
+std::string GetString(std::string_view key, std::string_view fallback) { return Get(key, std::string(fallback)); }
+void SetInt(std::string_view key, int value) { Set(key, value, PROMPT_SAVE_SECONDS); }
+void SetFloat(std::string_view key, float value) { Set(key, std::isfinite(value) ? value : 0, LAZY_SAVE_SECONDS); }
+void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value), PROMPT_SAVE_SECONDS); }
+bool HasKey(std::string_view key) { return store->values.contains(key); }
 
 int GetIntWithin(std::string_view key, int lowest, int highest, int fallback) {
     const auto found = store->values.find(key);
@@ -129,12 +135,6 @@ int GetIntWithin(std::string_view key, int lowest, int highest, int fallback) {
 void NameDamaged(std::string_view key, std::string_view fault) {
     if (store->named.emplace(key).second) Log::Notice(fmt::format("{}: {}: {}", store->file.string(), key, fault));
 }
-float GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }
-std::string GetString(std::string_view key, std::string_view fallback) { return Get(key, std::string(fallback)); }
-void SetInt(std::string_view key, int value) { Set(key, value, PROMPT_SAVE_SECONDS); }
-void SetFloat(std::string_view key, float value) { Set(key, std::isfinite(value) ? value : 0, LAZY_SAVE_SECONDS); }
-void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value), PROMPT_SAVE_SECONDS); }
-bool HasKey(std::string_view key) { return store->values.contains(key); }
 
 void DeleteKey(std::string_view key) {
     if (store->values.erase(std::string(key)) > 0) SaveWithin(PROMPT_SAVE_SECONDS);

@@ -147,13 +147,16 @@ TEST(StoredProfile, ALevelCounterBelowTheFirstLevelReadsAsIt) {
 
 TEST(StoredProfile, TheLastLevelIsTheHighestInAnyResourceFolder) {
     TestGame game;
-    for (const int id : {3, 250}) {
+    game.Set("next_level", 2147483647);
+    const auto addLevel = [&game](int id) {
         Level level = SketchLevel({"R G B", "G B R"});
         level.id = id;
         game.AddLevel(level);
-    }
-    game.Set("next_level", 2147483647);
+    };
+    addLevel(3);
     game.Start();
+    EXPECT_EQ(GameSetting::LastLevel(), MapLayout::LEVEL_COUNT) << "a folder of a few levels hides none of the others";
+    addLevel(250);
     EXPECT_EQ(GameSetting::LastLevel(), 250);
     EXPECT_EQ(GameSetting::NextLevel(), 251);
     Prefs::SetInt("next_level", 240);

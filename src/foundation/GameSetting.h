@@ -30,10 +30,14 @@ void SetSounOn(bool on);
 bool MusicOn();
 void SetMusicOn(bool on);
 
-/// The first level that has not been won.
+/// The first level that has not been won: from 1 to the last level plus one. A stored number beyond reads as that,
+/// and is named on stderr.
 int NextLevel();
 int CurrentLevel();
 bool ExistLevel(int level);
+/// The highest level number of the level files; 0 when there are none.
+int LastLevel();
+/// The highest level that has been entered, or 0; never beyond the last level.
 int MaxPlayedLevel();
 void SetMaxPlayedLevel(int level);
 
@@ -47,7 +51,7 @@ void UnLockBooster(BoosterType boosterType);
 
 } // namespace GameSetting
 
-/// The best score of each level.
+/// The best score of each level; a negative one stored reads as 0.
 namespace HighScoreManager {
 
 int GetScore(int level);

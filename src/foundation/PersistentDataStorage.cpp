@@ -4,6 +4,8 @@
 #include "platform/core/Log.h"
 #include "platform/json/JsonMapper.h"
 
+#include <fmt/format.h>
+
 JSON_RECORD(RecordStore::Records);
 
 PersistentDataStorage::PersistentDataStorage(std::string fileName) : path(std::move(fileName)) { Reload(); }
@@ -14,11 +16,15 @@ void PersistentDataStorage::Reload() {
     try {
         data = LoadJsonFile<Records>(File()).value_or(Records());
     } catch (const std::exception& error) {
-        Log::Info(std::string("Exception ") + error.what());
+        NoticeSetAside(error.what(), Files::MoveAside(File()));
     }
 }
 
 void PersistentDataStorage::Save() const { SaveJsonFile(File(), data); }
+
+void RecordStore::NoticeSetAside(std::string_view fault, const std::optional<std::filesystem::path>& aside) {
+    Log::Notice(fmt::format("{}; starting afresh{}", fault, aside ? ", the text is kept as " + aside->string() : ""));
+}
 
 std::shared_ptr<AbstractPersistentData> RecordStore::Get(const std::string& key) const {
     const auto found = data.find(key);

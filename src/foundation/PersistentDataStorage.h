@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 /// Base of the records kept in the JSON stores.
 struct AbstractPersistentData {
@@ -26,6 +27,9 @@ public:
     void Set(const std::string& key, std::shared_ptr<AbstractPersistentData> record);
 
 protected:
+    /// Tells on stderr why a store could not be read, and where its text has been kept, if anywhere.
+    static void NoticeSetAside(std::string_view fault, const std::optional<std::filesystem::path>& aside);
+
     Records data;
 };
 
@@ -35,7 +39,8 @@ public:
     /// `fileName` is appended to the data folder as it stands, so it starts with "/".
     explicit PersistentDataStorage(std::string fileName);
 
-    /// A file that cannot be read is logged and leaves the records as they were.
+    /// A file that cannot be read is moved aside as FILE.unreadable and named on stderr, and leaves the records as
+    /// they were.
     void Reload();
     /// Throws when the file cannot be written.
     void Save() const;

@@ -282,13 +282,13 @@ TEST(GameScene, OnlyAFirstWinOpensTheNextLevelAndResultsOnlyRise) {
     EXPECT_EQ(Prefs::GetInt("level_stars_" + id), 1);
     EXPECT_THAT(game.TakeEvents(), testing::Contains("WIN_LEVEL_" + id));
 
-    game.Set("next_level", level.id + 5);
+    game.Set("next_level", level.id + 1);
     game.Set("level_stars_" + id, 3);
     game.Set("level_score_" + id, 999999);
     game.Play(level);
     MatchReds(game);
     ASSERT_TRUE(game.IsShowing("WinPopup"));
-    EXPECT_EQ(GameSetting::NextLevel(), level.id + 5);
+    EXPECT_EQ(GameSetting::NextLevel(), level.id + 1);
     EXPECT_EQ(Prefs::GetInt("level_score_" + id), 999999);
     EXPECT_EQ(Prefs::GetInt("level_stars_" + id), 3);
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cerrno>
+#include <string>
 #include <system_error>
 
 namespace {
@@ -69,6 +70,33 @@ void Write(const std::filesystem::path& file, std::string_view bytes) {
     }
     // The new name must survive a power cut too. Not every file system can sync a folder, and that is no failure.
     fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).number);
+}
+
+std::filesystem::path NameAside(const std::filesystem::path& file) {
+    std::error_code failure;
+    std::filesystem::path aside = file.string() + ".unreadable";
+    for (int number = 2; std::filesystem::exists(aside, failure); ++number) {
+        aside = file.string() + ".unreadable" + std::to_string(number);
+    }
+    return aside;
+}
+
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
+    const std::filesystem::path aside = NameAside(file);
+    std::error_code failure;
+    std::filesystem::rename(file, aside, failure);
+    if (failure) return {};
+    return aside;
+}
+
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file, std::string_view bytes) {
+    const std::filesystem::path aside = NameAside(file);
+    try {
+        Write(aside, bytes);
+        return aside;
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 } // namespace Files

@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <variant>
+#include <vector>
 
 namespace Prefs {
 namespace {
@@ -24,11 +26,20 @@ constexpr float PROMPT_SAVE_SECONDS = 0.5f;
 constexpr float LAZY_SAVE_SECONDS = 30;
 
 struct Store {
+    std::filesystem::path file;
     Values values;
     std::optional<float> secondsToSave;
     std::unique_ptr<BackgroundWriter> writer;
+    /// The keys whose stored values have been named as damaged in this game.
+    std::set<std::string, std::less<>> named;
 };
 PerGame<Store> store;
+
+/// What a file gave: the values that read, and the fault of each member that did not.
+struct Reading {
+    Values values;
+    std::vector<std::string> dropped;
+};
 
 void SaveWithin(float seconds) { store->secondsToSave = std::min(store->secondsToSave.value_or(seconds), seconds); }
 
@@ -60,23 +71,36 @@ Value FromJson(const Json::Value& json, const Json::Place& place) {
     return Json::FromValue<int>(json, place);
 }
 
-Values Parse(std::string_view text, const std::string& source) {
+/// Throws for a text that is not an object. A member that does not read is left out, and the others are kept.
+Reading Parse(std::string_view text, const std::string& source) {
     const Json::Place file{source};
     const Json::Value json = Json::Parse(text, source);
     file.Expect(json.is_object(), "an object");
-    Values values;
-    for (const auto& member : json.items()) values[member.key()] = FromJson(member.value(), {member.key(), &file});
-    return values;
+    Reading reading;
+    for (const auto& member : json.items()) {
+        try {
+            reading.values[member.key()] = FromJson(member.value(), {member.key(), &file});
+        } catch (const Json::Error& fault) {
+            reading.dropped.emplace_back(fault.what());
+        }
+    }
+    return reading;
 }
 
 void MoveAside(const std::filesystem::path& file, std::string_view fault) {
-    std::error_code failure;
-    std::filesystem::path aside = file.string() + ".unreadable";
-    for (int number = 2; std::filesystem::exists(aside, failure); ++number) {
-        aside = fmt::format("{}.unreadable{}", file.string(), number);
-    }
-    std::filesystem::rename(file, aside, failure);
-    Log::Notice(fmt::format("{}; starting afresh{}", fault, failure ? "" : ", the file is kept as " + aside.string()));
+    const auto aside = Files::MoveAside(file);
+    Log::Notice(fmt::format("{}; starting afresh{}", fault, aside ? ", the file is kept as " + aside->string() : ""));
+}
+
+/// The file as it was is copied aside, and soon written again without the values that were dropped.
+void Take(Reading reading, const std::filesystem::path& file, std::string_view text) {
+    store->values = std::move(reading.values);
+    if (reading.dropped.empty()) return;
+    for (const std::string& fault : reading.dropped) Log::Notice(fault + "; the value is dropped");
+    const auto aside = Files::KeepAside(file, text);
+    Log::Notice(fmt::format("{}: the other values are kept{}", file.string(),
+                            aside ? ", and the file as it was is kept as " + aside->string() : ""));
+    SaveWithin(PROMPT_SAVE_SECONDS);
 }
 
 void HandToWriter() {
@@ -98,6 +122,20 @@ void SetFloat(std::string_view key, float value) { Set(key, std::isfinite(value)
 void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value), PROMPT_SAVE_SECONDS); }
 bool HasKey(std::string_view key) { return store->values.contains(key); }
 
+int GetIntWithin(std::string_view key, int lowest, int highest, int fallback) {
+    const auto found = store->values.find(key);
+    if (found == store->values.end()) return fallback;
+    const int* value = std::get_if<int>(&found->second);
+    const int read = value ? std::clamp(*value, lowest, highest) : fallback;
+    if (!value) NameDamaged(key, fmt::format("holds no whole number, read as {}", read));
+    if (value && read != *value) NameDamaged(key, fmt::format("{} is out of range, read as {}", *value, read));
+    return read;
+}
+
+void NameDamaged(std::string_view key, std::string_view fault) {
+    if (store->named.emplace(key).second) Log::Notice(fmt::format("{}: {}: {}", store->file.string(), key, fault));
+}
+
 void DeleteKey(std::string_view key) {
     if (store->values.erase(std::string(key)) > 0) SaveWithin(PROMPT_SAVE_SECONDS);
 }
@@ -118,9 +156,9 @@ void Save() {
 }
 
 void Open(const std::filesystem::path& file) {
-    *store = {};
+    *store = {.file = file};
     try {
-        if (const auto text = Files::Read(file)) store->values = Parse(*text, file.string());
+        if (const auto text = Files::Read(file)) Take(Parse(*text, file.string()), file, *text);
     } catch (const std::exception& error) {
         MoveAside(file, error.what());
     }

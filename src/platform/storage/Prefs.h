@@ -11,6 +11,11 @@
 namespace Prefs {
 
 int GetInt(std::string_view key, int fallback = 0);
+/// A stored integer outside `lowest` to `highest` reads as the nearer of them, and a value of another kind as the
+/// fallback; either is named on stderr once a game.
+int GetIntWithin(std::string_view key, int lowest, int highest, int fallback = 0);
+/// Tells on stderr, once a game for each key, that its stored value makes no sense and how it is read instead.
+void NameDamaged(std::string_view key, std::string_view fault);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 void SetInt(std::string_view key, int value);
@@ -25,7 +30,8 @@ std::optional<std::string> GetAsJson(std::string_view key);
 /// Has the changes so far written at the end of this frame, without holding it up.
 void Save();
 
-/// Called by the engine. A file that cannot be understood is moved aside and reported.
+/// Called by the engine. A file that cannot be understood is moved aside and reported. Of one that can, a value that
+/// does not fit its kind is dropped and named, the rest is kept, and the file as it was is copied aside.
 void Open(const std::filesystem::path& file);
 void SaveIfDue(float frameSeconds);
 /// Returns once everything is on the disk, or has failed to get there.

@@ -16,6 +16,8 @@ std::string LoadText(std::string_view path);
 /// The paths of the texts directly under `folder`, shorter names first and then by name, so that numbers are in
 /// order. The first resource folder that has `folder` answers alone.
 std::vector<std::string> List(std::string_view folder);
+/// The same, of `folder` in every resource folder together, each path once.
+std::vector<std::string> ListEverywhere(std::string_view folder);
 /// Where a file of any kind lies, given its name with extension. Names that leave the folders find nothing.
 std::optional<std::filesystem::path> FindFile(std::string_view name);
 

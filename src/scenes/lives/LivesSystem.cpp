@@ -19,13 +19,19 @@ constexpr const char* NEXT_LIFE_KEY = "next_life_time";
 const GameConfiguration& Config() { return PuzzleMatchManager::Instance->gameConfig; }
 
 int SecondsPerLife() { return std::max(Config().timeToNextLife, 1); }
+int MaxLives() { return std::max(Config().maxLives, 0); }
 
-/// When the next life is due; none when no readable moment is stored.
+/// When the next life is due; none when no readable moment is stored. One that cannot be read is named.
 std::optional<LocalTime> StoredDueTime() {
+    if (!Prefs::HasKey(NEXT_LIFE_KEY)) return {};
     const std::string text = Prefs::GetString(NEXT_LIFE_KEY);
     LocalTime::rep ticks = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
-    if (error != std::errc() || end != text.data() + text.size() || ticks < 0) return {};
+    if (error != std::errc() || end != text.data() + text.size() || ticks < 0) {
+        Prefs::NameDamaged(NEXT_LIFE_KEY,
+                           fmt::format("\"{:.40}\" is no moment, the wait for a life starts again", text));
+        return {};
+    }
     return LocalTime(LocalTime::duration(ticks));
 }
 
@@ -33,9 +39,9 @@ int64_t WholeSeconds(LocalTime::duration span) { return std::chrono::floor<std::
 
 } // namespace
 
-int LivesSystem::Lives() { return Prefs::GetInt(LIVES_KEY); }
+int LivesSystem::Lives() { return Prefs::GetIntWithin(LIVES_KEY, 0, MaxLives()); }
 
-bool LivesSystem::IsFull() { return Lives() >= Config().maxLives; }
+bool LivesSystem::IsFull() { return Lives() >= MaxLives(); }
 
 std::string LivesSystem::CountdownText(std::chrono::seconds timeLeft) {
     return fmt::format("{:02}:{:02}", timeLeft % 1h / 1min, timeLeft % 1min / 1s);
@@ -53,7 +59,7 @@ void LivesSystem::OnFirstRun() {
     } else {
         const int64_t elapsed = WholeSeconds(now - *due);
         const int64_t lives = Lives() + elapsed / SecondsPerLife() + 1;
-        Prefs::SetInt(LIVES_KEY, static_cast<int>(std::min<int64_t>(lives, Config().maxLives)));
+        Prefs::SetInt(LIVES_KEY, static_cast<int>(std::min<int64_t>(lives, MaxLives())));
         if (!IsFull()) StartCountdown(SecondsPerLife() - static_cast<int>(elapsed % SecondsPerLife()));
     }
 }
@@ -110,7 +116,7 @@ void LivesSystem::AddLife() {
 }
 
 void LivesSystem::RefillLives() {
-    Prefs::SetInt(LIVES_KEY, Config().maxLives);
+    Prefs::SetInt(LIVES_KEY, MaxLives());
     PuzzleMatchManager::Instance->coinsSystem->SpendCoins(Config().livesRefillCost);
     StopCountdown();
 }

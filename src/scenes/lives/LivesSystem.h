@@ -15,6 +15,7 @@ class LivesSystem : public Component {
 public:
     static constexpr const char* LIVES_KEY = "num_lives";
 
+    /// From 0 to the most lives, whatever is stored.
     static int Lives();
     static bool IsFull();
     /// Minutes and seconds, as "04:07".

@@ -5,9 +5,12 @@
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
 
+#include <climits>
+
 namespace {
 
 constexpr const char* TEST_TOTAL_KEY = "total_stars";
+constexpr int MOST_STARS = 3;
 
 int SumOfStars(int firstLevel, int lastLevel) {
     int sum = 0;
@@ -21,10 +24,10 @@ int SumOfStars(int firstLevel, int lastLevel) {
 
 std::string StarSystem::LevelKey(int level) { return "level_stars_" + std::to_string(level); }
 
-int StarSystem::StarsOfLevel(int level) { return Prefs::GetInt(LevelKey(level)); }
+int StarSystem::StarsOfLevel(int level) { return Prefs::GetIntWithin(LevelKey(level), 0, MOST_STARS); }
 
 int StarSystem::TotalStars() {
-    if (GameSetting::giftBoxTest) return Prefs::GetInt(TEST_TOTAL_KEY);
+    if (GameSetting::giftBoxTest) return Prefs::GetIntWithin(TEST_TOTAL_KEY, 0, INT_MAX);
     return SumOfStars(1, GameSetting::NextLevel() - 1);
 }
 
@@ -38,7 +41,7 @@ int StarSystem::TotalStars(int starLevel, int endLevel) {
 }
 
 void StarSystem::BuyStars(int amount) {
-    const int total = SaturatingSum(Prefs::GetInt(TEST_TOTAL_KEY), amount);
+    const int total = SaturatingSum(Prefs::GetIntWithin(TEST_TOTAL_KEY, 0, INT_MAX), amount);
     Prefs::SetInt(TEST_TOTAL_KEY, total);
     Prefs::Save();
     onStarUpdated.Raise(total);

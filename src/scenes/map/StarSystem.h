@@ -10,6 +10,7 @@ class StarSystem : public Component {
 public:
     /// The preference that holds a level's stars.
     static std::string LevelKey(int level);
+    /// From 0 to 3, whatever is stored.
     static int StarsOfLevel(int level);
 
     /// Of all the levels that have been won.

@@ -4,11 +4,12 @@
 #include "platform/storage/Prefs.h"
 
 #include <algorithm>
+#include <climits>
 #include <limits>
 
 namespace Cordale::Game::Common {
 
-int CoinsSystem::Coin() { return std::max(Prefs::GetInt(GameSetting::COIN_PLAYERPREF_KEY), 0); }
+int CoinsSystem::Coin() { return Prefs::GetIntWithin(GameSetting::COIN_PLAYERPREF_KEY, 0, INT_MAX); }
 
 void CoinsSystem::SetCoin(int value) { Prefs::SetInt(GameSetting::COIN_PLAYERPREF_KEY, std::max(value, 0)); }
 

@@ -3,6 +3,7 @@
 #include "board/model/manager/PuzzleMatchManager.h"
 #include "foundation/GameSetting.h"
 #include "meta/quests/legacy/QuestResource.h"
+#include "meta/quests/legacy/QuestStorage.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
@@ -108,7 +109,11 @@ std::shared_ptr<AbstractPersistentData> Quest::GetPersistentData() const {
 
 void Quest::BindPersistentData(const AbstractPersistentData& record) {
     const auto& stored = dynamic_cast<const PersistentData&>(record);
-    currentValue = stored.current;
+    currentValue = std::max(stored.current, 0);
+    if (currentValue != stored.current) {
+        Log::Notice(
+            fmt::format("{}: {}: current: {} is out of range, read as 0", QuestStorage::Key(), id, stored.current));
+    }
     Actived = stored.actived;
     Passed = stored.passed;
     indexShowUI = stored.indexShownUI;

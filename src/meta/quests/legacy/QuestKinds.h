@@ -2,6 +2,7 @@
 
 // The kinds of legacy quest.
 
+#include "foundation/Counting.h"
 #include "meta/quests/legacy/Quest.h"
 
 /// A ladder whose steps are levels to win.
@@ -49,7 +50,7 @@ public:
     CountingQuest() : Quest({Counted...}) {}
 
     QuestProcessValue OnEvent(QuestEvent /*eventType*/, int data) override {
-        currentValue += data;
+        currentValue = SaturatingSum(currentValue, data);
         return Progress();
     }
 };

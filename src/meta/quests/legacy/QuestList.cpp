@@ -19,14 +19,16 @@ void QuestSystem::LoadQuests() {
 }
 
 void QuestSystem::BindStoredState() {
-    for (const auto& quest : quests) {
+    // Backwards, so that of several quests that name one event the last one takes it first and stands for it.
+    for (size_t place = quests.size(); place-- > 0;) {
+        const std::shared_ptr<Quest> quest = quests[place];
         if (quest->id.empty()) Log::Error("ID is null " + quest->ToString());
         if (const auto record = QuestStorage::Instance().Get(quest->id)) quest->BindPersistentData(*record);
-    }
-    std::erase_if(quests, [](const auto& quest) { return quest->Passed; });
-    // Of several quests that name one event, the last stands for it.
-    for (const auto& quest : quests) {
-        for (const QuestEvent event : quest->Events()) eventMap[event] = quest;
+        if (quest->Passed) {
+            quests.erase(quests.begin() + static_cast<std::ptrdiff_t>(place));
+            continue;
+        }
+        for (const QuestEvent event : quest->Events()) eventMap.try_emplace(event, quest);
     }
 }
 

@@ -43,6 +43,15 @@ void QuestStorage::Reload() {
         CheckClasses(stored);
         data = std::move(stored);
     } catch (const std::exception& error) {
-        Log::Info(std::string("Exception ") + error.what());
+        SetTextAside(error.what());
     }
+}
+
+void QuestStorage::SetTextAside(std::string_view fault) {
+    // Of a preference of another kind, its value is kept as it is written.
+    const std::string text = Prefs::GetString(Key(), Prefs::GetAsJson(Key()).value_or(""));
+    const auto aside = Files::KeepAside(Key(), text);
+    // Once it is safe in its file, it is taken out, so that the next start does not set it aside again.
+    if (aside) Prefs::DeleteKey(Key());
+    NoticeSetAside(fault, aside);
 }

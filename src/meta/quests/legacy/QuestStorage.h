@@ -16,7 +16,8 @@ public:
     static std::string Key();
     QuestStorage() { Reload(); }
 
-    /// A text that cannot be read is logged and leaves the records as they were.
+    /// A text that cannot be read is kept in the data folder as QuestData.json.unreadable, named on stderr and taken
+    /// out of the preferences, and leaves the records as they were.
     void Reload();
     void Save() const { SaveJsonFile(Key(), data); }
 
@@ -27,4 +28,7 @@ public:
     template <class T> static void SaveJsonFile(const std::string& key, const T& value) {
         Prefs::SetString(key, Json::Write(value));
     }
+
+private:
+    static void SetTextAside(std::string_view fault);
 };

@@ -1,0 +1,114 @@
+#include "meta/MapGame.h"
+#include "meta/inbox/MessengerSystem.h"
+#include "meta/quests/QuestSystem.h"
+#include "meta/quests/legacy/QuestKinds.h"
+#include "meta/quests/legacy/QuestStorage.h"
+#include "platform/json/JsonMapper.h"
+#include "platform/storage/Files.h"
+
+#include <fmt/format.h>
+
+using testing::HasSubstr;
+
+namespace {
+
+constexpr const char* BUG_QUEST = R"({"quests": [{"$type": "CollectBugQuest", "id": "bugs", "subQuests": [
+    {"id": "few", "subQuestEvent": "CollectBug", "value": 10},
+    {"id": "many", "subQuestEvent": "CollectBug", "value": 20}]}]})";
+
+/// Texts that a damaged disk may leave in either store.
+const std::vector<std::string> DAMAGED_TEXTS{
+    "{broken",
+    "",
+    "[1]",
+    R"({"box": 5})",
+    R"({"box": {"$type": "Messenger+PersistentData", "passed": "yes"}})",
+    R"({"box": {"$type": "Nothing+Known"}})",
+};
+
+std::string Stderr(const std::function<void()>& deed) {
+    testing::internal::CaptureStderr();
+    deed();
+    return testing::internal::GetCapturedStderr();
+}
+
+/// Starts the game, whose quests are read when they are first asked for.
+void LoadQuests(MapGame& game) {
+    game.Start();
+    QuestSystem::Instance();
+}
+
+TEST(DamagedStores, AnInboxFileThatCannotBeReadIsSetAsideAndNamed) {
+    for (const std::string& text : DAMAGED_TEXTS) {
+        SCOPED_TRACE(text);
+        MapGame game;
+        const std::filesystem::path file = game.DataFolder() / "MessengeData.json";
+        const std::filesystem::path aside = game.DataFolder() / "MessengeData.json.unreadable";
+        Files::Write(file, text);
+        const std::string said = Stderr([&] { game.Visit(); });
+        EXPECT_THAT(said, HasSubstr(file.string() + ":"));
+        EXPECT_THAT(said, HasSubstr("kept as " + aside.string()));
+        EXPECT_EQ(Files::Read(aside), text);
+        EXPECT_EQ(MessengerSystem::Instance().Count(), 0);
+
+        MessengerSystem::Instance().PushMessenger({.value = "10", .id = "box"});
+        EXPECT_THAT(Files::Read(file).value_or(""), HasSubstr("\"box\""));
+        EXPECT_EQ(Files::Read(aside), text) << "the new inbox is written beside the copy";
+    }
+}
+
+TEST(DamagedStores, AQuestTextThatCannotBeReadIsSetAsideNamedAndTakenOut) {
+    for (const std::string& text : DAMAGED_TEXTS) {
+        SCOPED_TRACE(text);
+        MapGame game;
+        game.AddResource("QuestResource", BUG_QUEST);
+        const std::string key = game.DataFolder().string() + QuestStorage::PATH;
+        const std::filesystem::path aside = key + ".unreadable";
+        Files::Write(game.DataFolder() / "prefs.json", Json::Print(Json::Value{{key, text}}));
+        const std::string said = Stderr([&] { LoadQuests(game); });
+        EXPECT_THAT(said, HasSubstr(key + ":"));
+        EXPECT_THAT(said, HasSubstr("kept as " + aside.string()));
+        EXPECT_EQ(Files::Read(aside), text);
+        EXPECT_EQ(QuestSystem::Instance().GetQuest(0)->ProgressString(), "0/10");
+        EXPECT_NE(Prefs::GetAsJson(key), Json::Print(Json::Value(text)));
+
+        // Once set aside it is not set aside again.
+        game.Wait(1);
+        game.Restart();
+        EXPECT_EQ(Stderr([&] { LoadQuests(game); }), "");
+        EXPECT_FALSE(std::filesystem::exists(key + ".unreadable2"));
+    }
+}
+
+TEST(DamagedStores, AQuestTextOfAnotherKindIsKeptAsItIsWritten) {
+    MapGame game;
+    const std::string key = game.DataFolder().string() + QuestStorage::PATH;
+    Files::Write(game.DataFolder() / "prefs.json", Json::Print(Json::Value{{key, 17}}));
+    EXPECT_THAT(Stderr([&] { LoadQuests(game); }), HasSubstr(key + ":"));
+    EXPECT_EQ(Files::Read(key + ".unreadable"), "17");
+}
+
+TEST(DamagedStores, QuestProgressIsCountedFromNoneAndNeverWraps) {
+    for (const auto& [stored, collected, shown] :
+         std::vector<std::tuple<int, int, std::string>>{{-5, 3, "3/10"}, {2147483647, 12, "10/10"}}) {
+        MapGame game;
+        game.AddResource("QuestResource", BUG_QUEST);
+        const std::string key = game.DataFolder().string() + QuestStorage::PATH;
+        const std::string record =
+            fmt::format(R"({{"bugs": {{"$type": "Quest+PersistentData", "current": {}, "actived": true}}}})", stored);
+        Files::Write(game.DataFolder() / "prefs.json", Json::Print(Json::Value{{key, record}}));
+        const std::string said = Stderr([&] { LoadQuests(game); });
+        if (stored < 0) {
+            EXPECT_THAT(said, HasSubstr(key + ": bugs: current: -5 is out of range, read as 0"));
+        } else {
+            EXPECT_THAT(said, testing::Not(HasSubstr("current")));
+        }
+        const auto quest = QuestSystem::Instance().GetQuest(0);
+        quest->OnChangeData(QuestEvent::CollectBug, collected);
+        EXPECT_EQ(quest->ProgressString(), shown) << stored;
+        EXPECT_EQ(quest->Process(), stored < 0 ? 0.3f : 1) << stored;
+        EXPECT_GE(quest->currentValue, 0);
+    }
+}
+
+} // namespace

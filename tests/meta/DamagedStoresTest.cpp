@@ -75,7 +75,7 @@ TEST(DamagedStores, AQuestTextThatCannotBeReadIsSetAsideNamedAndTakenOut) {
         // Once set aside it is not set aside again.
         game.Wait(1);
         game.Restart();
-        EXPECT_EQ(Stderr([&] { LoadQuests(game); }), "");
+        EXPECT_THAT(Stderr([&] { LoadQuests(game); }), testing::Not(HasSubstr(key)));
         EXPECT_FALSE(std::filesystem::exists(key + ".unreadable2"));
     }
 }

@@ -31,9 +31,10 @@ void CheckSpriteIndex() {
         if (!filled) throw Json::Error(fmt::format("{}: {}: expected a list that is not empty", source, list));
     }
     for (const Json::Value& page : index["pages"]) {
-        const bool found = page.is_object() && page.contains("file") && page["file"].is_string() &&
-                           Resources::FindFile(page["file"].get<std::string>());
-        if (!found) throw Json::Error(fmt::format("{}: pages: {} is missing", source, page.dump().substr(0, 80)));
+        const bool named = page.is_object() && page.contains("file") && page["file"].is_string();
+        if (!named) throw Json::Error(source + ": pages: expected an object with a file name");
+        const auto file = page["file"].get<std::string>();
+        if (!Resources::FindFile(file)) throw Json::Error(fmt::format("{}: pages: {} is missing", source, file));
     }
 }
 

@@ -35,6 +35,7 @@ const std::vector<Damage> DAMAGES{
      "sprites.json: pages: Atlases/none.tga is missing"},
     {"sprites.json", R"({"pages": [7], "sprites": [{"name": "a"}]})",
      "sprites.json: pages: expected an object with a file name"},
+    {"Fonts/Black.otf", "not a font", "cannot open Fonts/Black.otf"},
 };
 
 /// Runs a built program as a user would, with the damaged file in front of the shipped resources.

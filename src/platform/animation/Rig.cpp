@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 struct Rig::Playback {
@@ -102,6 +103,11 @@ const std::string& Rig::CurrentClip(int track) const {
 }
 
 bool Rig::HasClip(std::string_view clip) const { return playback->file->FindClip(clip) != nullptr; }
+
+bool Rig::HasEvent(std::string_view clip, std::string_view event) const {
+    const AnimationClip* found = playback->file->FindClip(clip);
+    return found && std::ranges::any_of(found->events, [event](const auto& cue) { return cue.name == event; });
+}
 
 float Rig::ClipLength(std::string_view clip) const {
     const AnimationClip* found = playback->file->RequireClip(clip);

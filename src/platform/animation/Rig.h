@@ -34,6 +34,8 @@ public:
     /// Empty when the track has no clip.
     const std::string& CurrentClip(int track = 0) const;
     bool HasClip(std::string_view clip) const;
+    /// Whether playing `clip` raises `event`: a file that a modder has damaged may lack either.
+    bool HasEvent(std::string_view clip, std::string_view event) const;
     float ClipLength(std::string_view clip) const;
     void SetSkin(std::string_view skin);
     const std::string& Skin() const;

@@ -1,0 +1,81 @@
+#include "foundation/GameSetting.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Folders.h"
+#include "support/TestGame.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+
+Level QuietLevel() {
+    return SketchLevel({"R R G R O P Y", "O P Y B G R O", "Y B G R O P Y", "G R O P Y B G", "O P Y B G R O",
+                        "Y B G R O P Y", "G R O P Y B G"});
+}
+
+struct RigDamage {
+    BoosterType booster;
+    const char* change;
+    std::function<void(json& clip)> damage;
+    /// On stderr; empty for none.
+    const char* notice;
+    /// What the game reports as errors: each time the rig is asked for a clip it does not have.
+    int errors;
+};
+
+json ShippedRig(const std::string& name) {
+    return json::parse(Files::Read(Folders::OfProgram() / "resources" / "Rigs" / (name + ".json")).value());
+}
+
+/// The boosters wait for an event of their rig's clip before they break anything, with the board's input locked.
+const std::vector<RigDamage> DAMAGES{
+    {BoosterType::Shovel, "event after the end", [](json& clip) { clip["events"][0]["time"] = 5; },
+     "Rigs/Shovel: dig: the event \"break\" at 5 s is outside the clip's 1 s; it is raised at 1 s", 0},
+    {BoosterType::Shovel, "event before the start", [](json& clip) { clip["events"][0]["time"] = -3; },
+     "the event \"break\" at -3 s is outside the clip's 1 s; it is raised at 0 s", 0},
+    {BoosterType::Shovel, "endless clip",
+     [](json& clip) {
+         clip["length"] = 1e30;
+         clip["events"][0]["time"] = 1e29;
+     },
+     "Rigs/Shovel: dig: a length of 1e+30 s is above 600 s; the clip ends at 1 s", 0},
+    {BoosterType::Shovel, "no events", [](json& clip) { clip["events"] = json::array(); }, "", 0},
+    {BoosterType::Shovel, "event renamed", [](json& clip) { clip["events"][0]["name"] = "snap"; }, "", 0},
+    {BoosterType::Shovel, "length of the wrong type", [](json& clip) { clip["length"] = "long"; }, "", 2},
+    {BoosterType::Shovel, "negative length", [](json& clip) { clip["length"] = -1; }, "", 2},
+    {BoosterType::Blender, "no events", [](json& clip) { clip["events"] = nullptr; }, "", 0},
+    {BoosterType::Blender, "event after the end", [](json& clip) { clip["events"][0]["time"] = 40; },
+     "Rigs/Twister: twist: the event \"spin\" at 40 s is outside the clip's 4 s; it is raised at 4 s", 0},
+};
+
+TEST(DamagedRigs, ABoosterWhoseRigIsDamagedStillDoesItsWorkAndFreesTheBoard) {
+    for (const RigDamage& damage : DAMAGES) {
+        const bool shovel = damage.booster == BoosterType::Shovel;
+        const std::string name = NameOf(damage.booster) + ": " + damage.change;
+        json rig = ShippedRig(shovel ? "Shovel" : "Twister");
+        damage.damage(rig["clips"][shovel ? "dig" : "twist"]);
+        TestGame game;
+        game.expectedErrors = damage.errors;
+        game.AddResource(shovel ? "Rigs/Shovel" : "Rigs/Twister", rig.dump());
+        game.Start();
+        GameSetting::UnLockBooster(damage.booster);
+        GameSetting::SetBoosterNumber(damage.booster, 2);
+        testing::internal::CaptureStderr();
+        game.Play(QuietLevel());
+        const auto before = game.Board()->tiles;
+        game.Tap(NameOf(damage.booster));
+        game.Tap(NameOf(damage.booster));
+        game.Wait(0.7);
+        if (shovel) game.Press({3, 3});
+        if (shovel) game.Press({3, 3});
+        EXPECT_NO_THROW(game.Settle()) << name;
+        const std::string errors = testing::internal::GetCapturedStderr();
+        if (*damage.notice) EXPECT_THAT(errors, HasSubstr(damage.notice)) << name;
+        EXPECT_NE(game.Board()->tiles, before) << name;
+        EXPECT_EQ(GameSetting::GetBoosterNumber(damage.booster), 1) << name;
+    }
+}
+
+} // namespace

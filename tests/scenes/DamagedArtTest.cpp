@@ -1,4 +1,5 @@
 #include "foundation/GameSetting.h"
+#include "platform/draw/Sprite.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 #include "support/TestGame.h"
@@ -75,6 +76,33 @@ TEST(DamagedRigs, ABoosterWhoseRigIsDamagedStillDoesItsWorkAndFreesTheBoard) {
         if (*damage.notice) EXPECT_THAT(errors, HasSubstr(damage.notice)) << name;
         EXPECT_NE(game.Board()->tiles, before) << name;
         EXPECT_EQ(GameSetting::GetBoosterNumber(damage.booster), 1) << name;
+    }
+}
+
+struct AliasDamage {
+    const char* text;
+    const char* notice;
+    int errors;
+};
+
+TEST(DamagedAliases, AnAliasThatDoesNotReadIsLeftOutAloneAndTheOthersStay) {
+    const std::vector<AliasDamage> damages{
+        {R"({"Game/BeeHouse": 5, "Game/BlueCandy": "pieces/Blue"})",
+         "sprite_aliases: Game/BeeHouse: expected a text; the alias is left out", 0},
+        {R"({"Game/BeeHouse": "pieces/Nothing", "Game/BlueCandy": "pieces/Blue"})",
+         "sprite_aliases: Game/BeeHouse: there is no sprite pieces/Nothing; the alias is left out", 0},
+        {R"({"Game/BeeHouse": null, "Game/BlueCandy": "pieces/Blue"})", "Game/BeeHouse: expected a text", 0},
+        {R"({"Game/BeeHouse": ["pieces/Blue"], "Game/BlueCandy": "pieces/Blue"})", "Game/BeeHouse: expected a text", 0},
+    };
+    for (const AliasDamage& damage : damages) {
+        TestGame game;
+        game.expectedErrors = damage.errors;
+        game.AddResource("sprite_aliases", damage.text);
+        testing::internal::CaptureStderr();
+        game.Start();
+        EXPECT_TRUE(Sprite::Exists("Game/BlueCandy")) << damage.text;
+        EXPECT_FALSE(Sprite::Exists("Game/BeeHouse")) << damage.text;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(damage.notice)) << damage.text;
     }
 }
 

@@ -79,6 +79,17 @@ TEST(DamagedRigs, ABoosterWhoseRigIsDamagedStillDoesItsWorkAndFreesTheBoard) {
     }
 }
 
+TEST(DamagedRigs, AWinCheerWithoutItsEventStillLeadsToTheWinPopup) {
+    json rig = ShippedRig("LevelComplete");
+    rig["clips"]["cheer"]["events"] = json::array();
+    TestGame game;
+    game.AddResource("Rigs/LevelComplete", rig.dump());
+    game.EnterLevel(1);
+    game.LetBotPlay();
+    game.Settle();
+    EXPECT_THAT(game.Popups(), testing::Contains("WinPopup"));
+}
+
 struct AliasDamage {
     const char* text;
     const char* notice;

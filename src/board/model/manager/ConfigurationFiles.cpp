@@ -13,6 +13,7 @@
 
 #include <map>
 #include <optional>
+#include <stdexcept>
 
 namespace Cordale::Game::Common {
 
@@ -147,8 +148,11 @@ GameConfiguration GameConfiguration::BuiltIn() {
 }
 
 GameConfiguration ReadGameConfiguration() {
-    return ReadChecked<GameConfiguration>("game_configuration", GameConfiguration::BuiltIn(),
-                                          [](std::string_view key) { return GAME_RANGES.find(key)->second; });
+    return ReadChecked<GameConfiguration>("game_configuration", GameConfiguration::BuiltIn(), [](std::string_view key) {
+        const auto found = GAME_RANGES.find(key);
+        if (found == GAME_RANGES.end()) throw std::logic_error("no range");
+        return found->second;
+    });
 }
 
 ScoreConfig ReadScoreConfig() {

@@ -41,7 +41,7 @@ const std::vector<RigDamage> DAMAGES{
          clip["length"] = 1e30;
          clip["events"][0]["time"] = 1e29;
      },
-     "Rigs/Shovel: dig: a length of 1e+30 s is above 600 s; the clip ends at 1 s", 0},
+     "Rigs/Shovel: dig: a length of 1e+30 s is above 60 s; the clip ends at 1 s", 0},
     {BoosterType::Shovel, "no events", [](json& clip) { clip["events"] = json::array(); }, "", 0},
     {BoosterType::Shovel, "event renamed", [](json& clip) { clip["events"][0]["name"] = "snap"; }, "", 0},
     {BoosterType::Shovel, "length of the wrong type", [](json& clip) { clip["length"] = "long"; }, "", 2},
@@ -76,6 +76,25 @@ TEST(DamagedRigs, ABoosterWhoseRigIsDamagedStillDoesItsWorkAndFreesTheBoard) {
         if (*damage.notice) EXPECT_THAT(errors, HasSubstr(damage.notice)) << name;
         EXPECT_NE(game.Board()->tiles, before) << name;
         EXPECT_EQ(GameSetting::GetBoosterNumber(damage.booster), 1) << name;
+    }
+}
+
+json ShippedAnimator(const std::string& name) {
+    return json::parse(Files::Read(Folders::OfProgram() / "resources" / "Animators" / (name + ".json")).value());
+}
+
+TEST(DamagedRigs, AColourBombWhoseClipIsEndlessStillLetsTheBoardSettle) {
+    json animator = ShippedAnimator("Piece");
+    animator["clips"]["BoomActive"]["length"] = 1e6;
+    TestGame game;
+    game.AddResource("Animators/Piece", animator.dump());
+    testing::internal::CaptureStderr();
+    game.Play(SketchLevel({"R * G R", "O P Y B", "Y B G O"}));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("Animators/Piece: BoomActive: a length of 1000000 s is above 60 s; the clip ends at 0.35 s"));
+    EXPECT_NO_THROW(game.Move({1, 0}, {0, 0}));
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 4; ++x) EXPECT_NE(game.PieceAt(x, y), "ColorBomb") << x << ", " << y;
     }
 }
 

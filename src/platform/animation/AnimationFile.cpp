@@ -26,8 +26,8 @@ BOOST_DESCRIBE_STRUCT(AnimationFile, (), (clips, bones, slots, skins, initial, t
 
 namespace {
 
-/// No clip of the game's comes near this; a longer one would keep whatever waits for its end waiting for good.
-constexpr float LONGEST_CLIP = 600;
+/// Over twice the longest clip of the game's; whatever waits for the end of a longer one would seem to hang.
+constexpr float LONGEST_CLIP = 60;
 
 /// Checks a file that has just been read, and looks up the names in it.
 class Linker {

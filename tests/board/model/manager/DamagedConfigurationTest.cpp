@@ -24,6 +24,8 @@ struct Damage {
 int Lives(const PuzzleMatchManager& manager) { return manager.gameConfig.maxLives; }
 int ExtraMoves(const PuzzleMatchManager& manager) { return manager.gameConfig.numExtraMoves; }
 int ShovelAmount(const PuzzleMatchManager& manager) { return manager.gameConfig.GetBoosterAmount(BoosterType::Shovel); }
+int InitialCoins(const PuzzleMatchManager& manager) { return manager.gameConfig.initialCoins; }
+int SecondsPerLife(const PuzzleMatchManager& manager) { return manager.gameConfig.timeToNextLife; }
 int CandyScore(const PuzzleMatchManager& manager) { return manager.scoreConfig.NOMRAL_CANDY_DAMAGE; }
 
 /// Every file as the game would meet it after a modder or a damaged disk, each through the manager's own loading.
@@ -46,6 +48,13 @@ const std::vector<Damage> DAMAGES{
     {"game_configuration", R"({"ingameBoosterAmount": {"Shovel": 4294967295}})",
      "ingameBoosterAmount.Shovel: the number does not fit; the built-in value is used", ShovelAmount, 1},
     {"game_configuration", R"({"ingameBoosterAmount": {"Shovel": 3}})", "", ShovelAmount, 3},
+    {"game_configuration", R"({"ingameBoosterAmount": {"Shovel": 3, "Hammer": 2}})",
+     "game_configuration.json: ingameBoosterAmount.Hammer:", ShovelAmount, 1},
+    {"game_configuration", R"({"initialCoins": -999999})", "initialCoins: -999999 is outside 0 to 1000000",
+     InitialCoins, 500},
+    {"game_configuration", R"({"timeToNextLife": 99999999})", "timeToNextLife: 99999999 is outside 0 to 604800",
+     SecondsPerLife, 1800},
+    {"game_configuration", R"({"maxLives": null})", "game_configuration.json: maxLives:", Lives, 5},
     {"game_configuration", R"({"scoreOverrides": [{"$type": "Cordale.Game.Common.TileScore", "score": -1}]})",
      "scoreOverrides: [0]: score: -1 is outside", Lives, 0},
     {"score_configuration", R"({"NOMRAL_CANDY_DAMAGE": 2147483647})",

@@ -54,12 +54,22 @@ private:
     std::string scene;
 };
 
+/// Enough for any file's name and fault; a damaged file may quote far more.
+constexpr size_t LONGEST_SHOWN_FAULT = 300;
+
+std::string ShortenedFault(std::string message) {
+    if (message.size() <= LONGEST_SHOWN_FAULT) return message;
+    size_t end = LONGEST_SHOWN_FAULT;
+    while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xC0) == 0x80) --end;
+    return message.substr(0, end) + "...";
+}
+
 /// The fault that ended the start, on a plain screen: it needs no art, only the fonts.
 void BuildStartFaultScreen(const std::string& message) {
     const Ref<Object> screen = AddCanvas(Object::Create("StartFault"), "Screen", {"Default"})->object;
     AddShade(screen, "Backdrop", Theme::CREAM);
     AddLabel(screen, "Title", "Toffee Trail cannot start", Theme::Heading(72), {{0, 300}, {960, 120}});
-    AddLabel(screen, "Fault", message, Theme::Body(48, Theme::DARK_CHOCOLATE), {{0, 20}, {940, 400}});
+    AddLabel(screen, "Fault", ShortenedFault(message), Theme::Body(48, Theme::DARK_CHOCOLATE), {{0, 20}, {940, 400}});
     AddLabel(screen, "Hint", "Installing the game again puts its files right. Close this window to quit.",
              Theme::Body(40, Theme::CARAMEL), {{0, -280}, {900, 160}});
 }

@@ -105,4 +105,14 @@ TEST(StartFault, TheWindowShowsTheFileAndTheFaultInsteadOfABlackScreen) {
     EXPECT_EQ(Errors::Count(), 0);
 }
 
+TEST(StartFault, AFaultThatQuotesAWholeFileIsShownByItsHead) {
+    const TemporaryFolder profile;
+    const auto engine = ShowStartFault({.dataFolder = profile.Path()}, nullptr,
+                                       "app_settings.json: version: \"" + std::string(100'000, 'x') + "\"");
+    const std::string shown = Object::Find("Fault")->Get<Text>()->text;
+    EXPECT_THAT(shown, testing::StartsWith("app_settings.json: version: \"xxx"));
+    EXPECT_THAT(shown, testing::EndsWith("..."));
+    EXPECT_LE(shown.size(), 303U);
+}
+
 } // namespace

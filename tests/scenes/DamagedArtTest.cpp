@@ -11,7 +11,7 @@ namespace {
 using nlohmann::json;
 using testing::HasSubstr;
 
-Level QuietLevel() {
+Level UnmatchedLevel() {
     return SketchLevel({"R R G R O P Y", "O P Y B G R O", "Y B G R O P Y", "G R O P Y B G", "O P Y B G R O",
                         "Y B G R O P Y", "G R O P Y B G"});
 }
@@ -31,7 +31,7 @@ json ShippedRig(const std::string& name) {
 }
 
 /// The boosters wait for an event of their rig's clip before they break anything, with the board's input locked.
-const std::vector<RigDamage> DAMAGES{
+const std::vector<RigDamage> RIG_DAMAGES{
     {BoosterType::Shovel, "event after the end", [](json& clip) { clip["events"][0]["time"] = 5; },
      "Rigs/Shovel: dig: the event \"break\" at 5 s is outside the clip's 1 s; it is raised at 1 s", 0},
     {BoosterType::Shovel, "event before the start", [](json& clip) { clip["events"][0]["time"] = -3; },
@@ -52,7 +52,7 @@ const std::vector<RigDamage> DAMAGES{
 };
 
 TEST(DamagedRigs, ABoosterWhoseRigIsDamagedStillDoesItsWorkAndFreesTheBoard) {
-    for (const RigDamage& damage : DAMAGES) {
+    for (const RigDamage& damage : RIG_DAMAGES) {
         const bool shovel = damage.booster == BoosterType::Shovel;
         const std::string name = NameOf(damage.booster) + ": " + damage.change;
         json rig = ShippedRig(shovel ? "Shovel" : "Twister");
@@ -64,7 +64,7 @@ TEST(DamagedRigs, ABoosterWhoseRigIsDamagedStillDoesItsWorkAndFreesTheBoard) {
         GameSetting::UnLockBooster(damage.booster);
         GameSetting::SetBoosterNumber(damage.booster, 2);
         testing::internal::CaptureStderr();
-        game.Play(QuietLevel());
+        game.Play(UnmatchedLevel());
         const auto before = game.Board()->tiles;
         game.Tap(NameOf(damage.booster));
         game.Tap(NameOf(damage.booster));

@@ -4,6 +4,7 @@
 #include "platform/storage/Folders.h"
 #include "support/TestGame.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -42,11 +43,15 @@ const std::vector<RigDamage> RIG_DAMAGES{
          clip["events"][0]["time"] = 1e29;
      },
      "Rigs/Shovel: dig: a length of 1e+30 s is above 60 s; the clip ends at 1 s", 0},
-    {BoosterType::Shovel, "no events", [](json& clip) { clip["events"] = json::array(); }, "", 0},
-    {BoosterType::Shovel, "event renamed", [](json& clip) { clip["events"][0]["name"] = "snap"; }, "", 0},
-    {BoosterType::Shovel, "length of the wrong type", [](json& clip) { clip["length"] = "long"; }, "", 2},
+    {BoosterType::Shovel, "no events", [](json& clip) { clip["events"] = json::array(); },
+     "Rigs/Shovel: dig: there is no event \"break\"; it is raised as the clip ends", 0},
+    {BoosterType::Shovel, "event renamed", [](json& clip) { clip["events"][0]["name"] = "snap"; },
+     "there is no event \"break\"", 0},
+    {BoosterType::Shovel, "length of the wrong type", [](json& clip) { clip["length"] = "long"; },
+     "Rigs/Shovel: dig: there is no event \"break\", nor the clip; it is raised as the clip ends", 2},
     {BoosterType::Shovel, "negative length", [](json& clip) { clip["length"] = -1; }, "", 2},
-    {BoosterType::Blender, "no events", [](json& clip) { clip["events"] = nullptr; }, "", 0},
+    {BoosterType::Blender, "no events", [](json& clip) { clip["events"] = nullptr; },
+     "Rigs/Twister: twist: there is no event \"spin\"", 0},
     {BoosterType::Blender, "event after the end", [](json& clip) { clip["events"][0]["time"] = 40; },
      "Rigs/Twister: twist: the event \"spin\" at 40 s is outside the clip's 4 s; it is raised at 4 s", 0},
 };
@@ -98,15 +103,31 @@ TEST(DamagedRigs, AColourBombWhoseClipIsEndlessStillLetsTheBoardSettle) {
     }
 }
 
-TEST(DamagedRigs, AWinCheerWithoutItsEventStillLeadsToTheWinPopup) {
-    json rig = ShippedRig("LevelComplete");
-    rig["clips"]["cheer"]["events"] = json::array();
-    TestGame game;
-    game.AddResource("Rigs/LevelComplete", rig.dump());
-    game.EnterLevel(1);
-    game.LetBotPlay();
-    game.Settle();
-    EXPECT_THAT(game.Popups(), testing::Contains("WinPopup"));
+struct MissingEvent {
+    const char* rig;
+    const char* clip;
+    int level;
+};
+
+/// The campaign waits for these events: the hit on a boss, the launch of a rocket, the cheer that leads to the win.
+TEST(DamagedRigs, APlayThatWaitsForAnEventTheRigLacksGoesOnToItsEnd) {
+    const std::vector<MissingEvent> missing{
+        {"HitItem", "hit", 10}, {"Rocket", "active", 103}, {"LevelComplete", "cheer", 1}};
+    for (const MissingEvent& rigEvent : missing) {
+        json rig = ShippedRig(rigEvent.rig);
+        rig["clips"][rigEvent.clip]["events"] = json::array();
+        TestGame game;
+        game.AddResource(std::string("Rigs/") + rigEvent.rig, rig.dump());
+        testing::internal::CaptureStderr();
+        game.EnterLevel(rigEvent.level);
+        EXPECT_NO_THROW(game.LetBotPlay()) << rigEvent.rig;
+        EXPECT_NO_THROW(game.Settle()) << rigEvent.rig;
+        EXPECT_THAT(game.Popups(), testing::Contains(testing::AnyOf("WinPopup", "NoMovesOrTimePopup"))) << rigEvent.rig;
+        const std::string errors = testing::internal::GetCapturedStderr();
+        if (std::string_view(rigEvent.rig) != "LevelComplete") {
+            EXPECT_THAT(errors, HasSubstr(fmt::format("Rigs/{}: {}: there is no event", rigEvent.rig, rigEvent.clip)));
+        }
+    }
 }
 
 struct AliasDamage {

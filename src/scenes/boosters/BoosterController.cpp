@@ -46,6 +46,9 @@ void BlendCell(Ref<GameBoard> board, Vec2i cell) {
 } // namespace
 
 void BoosterController::OnFirstRun() {
+    shovelSkeletonAnimation->ExpectEvent(shovelAnimation, shovelBreakEvent);
+    twisterSkeletonAnimation->ExpectEvent(twistAnimationName,
+                                          twisterSkeletonAnimation->Get<SpinEventUtil>()->GetEventName());
     shovelSkeletonAnimation->onEvent.Subscribe(this, [this](const std::string& event) {
         if (event == shovelBreakEvent) Start(BreakShovelCell(GameScene::Instance->gameBoard));
     });
@@ -95,8 +98,6 @@ void BoosterController::Shovel(Ref<GameBoard> board, int x, int y) {
     shovelSkeletonAnimation->object->SetActive(true);
     shovelSkeletonAnimation->SetPosition(board->GetTilePosition(x, y));
     shovelSkeletonAnimation->Play(shovelAnimation);
-    // Without its event the dig would never break the cell, and the board would wait for good.
-    if (!shovelSkeletonAnimation->HasEvent(shovelAnimation, shovelBreakEvent)) Start(BreakShovelCell(board));
     const Ref<Object> shovelTile = board->GetTile(x, y);
     if (const auto picture = shovelTile ? shovelTile->Get<SpriteRenderer>() : nullptr) {
         picture->sorting.SetOrder(SHOVELED_PIECE_ORDER);
@@ -158,8 +159,6 @@ void BoosterController::MiniTwister(Ref<GameBoard> board) {
     twisterSkeletonAnimation->SetPosition(Vec2(0));
     twisterSkeletonAnimation->object->SetActive(true);
     twisterSkeletonAnimation->Play(twistAnimationName);
-    const std::string& spinEvent = twisterSkeletonAnimation->Get<SpinEventUtil>()->GetEventName();
-    if (!twisterSkeletonAnimation->HasEvent(twistAnimationName, spinEvent)) Start(ClearSpiral(board));
 }
 
 Routine BoosterController::ClearSpiral(Ref<GameBoard> board) {

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace GameSetting {
 namespace {
 
@@ -27,11 +29,12 @@ bool ExistLevel(int level) { return FileUtils::FileExists(FileUtils::LevelPath(l
 int MaxPlayedLevel() { return Prefs::GetInt(MAX_PLAYED_LEVEL_KEY); }
 void SetMaxPlayedLevel(int level) { Prefs::SetInt(MAX_PLAYED_LEVEL_KEY, level); }
 
-int GetBoosterNumber(BoosterType boosterType) { return Prefs::GetInt(StockKey(boosterType)); }
-void SetBoosterNumber(BoosterType boosterType, int value) { Prefs::SetInt(StockKey(boosterType), value); }
+// A stock that a damaged profile leaves below 0 would otherwise be used without end.
+int GetBoosterNumber(BoosterType boosterType) { return std::max(Prefs::GetInt(StockKey(boosterType)), 0); }
+void SetBoosterNumber(BoosterType boosterType, int value) { Prefs::SetInt(StockKey(boosterType), std::max(value, 0)); }
 
 void AddMoreBoosterNumber(BoosterType boosterType, int more) {
-    SetBoosterNumber(boosterType, SaturatingSum(GetBoosterNumber(boosterType), more));
+    SetBoosterNumber(boosterType, SaturatingSum(GetBoosterNumber(boosterType), std::max(more, 0)));
 }
 
 bool IsBoosterUnlocked(BoosterType boosterType) {

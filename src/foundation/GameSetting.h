@@ -37,8 +37,10 @@ bool ExistLevel(int level);
 int MaxPlayedLevel();
 void SetMaxPlayedLevel(int level);
 
+/// A stock lies between 0 and the largest `int`: a stored value below 0 reads as 0, and one set below 0 is stored as 0.
 int GetBoosterNumber(BoosterType boosterType);
 void SetBoosterNumber(BoosterType boosterType, int value);
+/// Only ever adds: a `more` below 0 adds nothing.
 void AddMoreBoosterNumber(BoosterType boosterType, int more);
 bool IsBoosterUnlocked(BoosterType boosterType);
 void UnLockBooster(BoosterType boosterType);

@@ -30,13 +30,7 @@ void RemoteConfigController::SetDefaultValues() {
 }
 
 void RemoteConfigController::FecthData() {
-    App::GetServices().remoteConfig->Fetch(WhileAlive(this, [this] {
-        try {
-            TakeFetchedValues();
-        } catch (const Json::Error& error) {
-            Log::Notice(error.what());
-        }
-    }));
+    App::GetServices().remoteConfig->Fetch(WhileAlive(this, [this] { TakeFetchedValues(); }));
 }
 
 void RemoteConfigController::TakeFetchedValues() {
@@ -47,8 +41,16 @@ void RemoteConfigController::TakeFetchedValues() {
         if (entry == entries.end()) {
             Log::Warning("KEY: " + key + "  not setup in game! ");
         } else {
-            entry->data = entry->convert(service.GetString(key), "remote key " + key);
+            TakeValue(*entry, service.GetString(key));
         }
+    }
+}
+
+void RemoteConfigController::TakeValue(Entry& entry, const std::string& json) {
+    try {
+        entry.data = entry.convert(json, "remote key " + entry.key, entry.data);
+    } catch (const Json::Error& error) {
+        Log::Notice(std::string(error.what()) + "; the key is ignored");
     }
 }
 

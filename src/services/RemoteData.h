@@ -5,6 +5,8 @@
 
 #include "board/model/manager/GameConfiguration.h"
 
+#include <string_view>
+
 /// The key "Ads": the chance of an interstitial at each place, out of 100, and their pacing.
 struct AdsData {
     float percentAdsClosePopupWin = 100;
@@ -27,3 +29,9 @@ struct SpinerData {
     /// From one free spin to the next.
     int CountDownSpinMinutes = 30;
 };
+
+/// Puts back from `kept` every member of `record` that is out of its range, each with a notice that names `source` and
+/// the member. The ranges are in docs/services.md.
+void KeepInRange(AdsData& record, const AdsData& kept, std::string_view source);
+void KeepInRange(BoosterData& record, const BoosterData& kept, std::string_view source);
+void KeepInRange(SpinerData& record, const SpinerData& kept, std::string_view source);

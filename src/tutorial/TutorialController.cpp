@@ -77,6 +77,13 @@ void TutorialController::OnSkipTutorialClicked() {
     currentStep->CompleteStep();
 }
 
+void TutorialController::DropTutorial(std::string_view fault) {
+    if (!isTutorialing) return;
+    Log::Notice(fault);
+    SkipTutorial();
+    currentStep->CompleteStep();
+}
+
 void TutorialController::AbandonTutorial() {
     if (!std::exchange(isTutorialing, false)) return;
     currentStep->Reset();

@@ -62,6 +62,8 @@ public:
     void CompleteTutorial();
     void SkipTutorial();
     void OnSkipTutorialClicked();
+    /// Reports why the running step cannot go on, and ends the tutorial there as a skip would.
+    void DropTutorial(std::string_view fault);
     /// Clears a running tutorial away before its level is restarted.
     void AbandonTutorial();
     void PauseMoveTween();

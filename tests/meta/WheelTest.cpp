@@ -24,7 +24,7 @@ namespace {
 
 int Stock() { return GameSetting::GetBoosterNumber(BoosterType::ExtraMoves); }
 
-/// Eight slots of extra moves; slot i pays i + 1, so the stock tells which was paid.
+/// Eight slots of extra moves in every list; slot i pays i + 1, so the stock tells which was paid.
 void AddWheelOfExtraMoves(const TestGame& game) {
     std::string slots;
     for (int slot = 0; slot < 8; ++slot) {
@@ -32,7 +32,10 @@ void AddWheelOfExtraMoves(const TestGame& game) {
                              "glowIcon": "ui/Glow"}})",
                              slot > 0 ? "," : "", slot + 1, 9 - slot);
     }
-    game.AddResource("Spin/SpinData", R"({"spinItem1": [)" + slots + "]}");
+    const std::string list = "[" + slots + "]";
+    game.AddResource("Spin/SpinData", fmt::format(R"({{"spinItem1": {0}, "spinItem2": {0}, "spinItem3": {0},
+                                                  "spinItem4": {0}}})",
+                                                  list));
 }
 
 struct Wheel : testing::Test {

@@ -100,7 +100,11 @@ TEST(AdsServer, ABadReplyEndsInTheDefaults) {
         {"a name twice", Reply(admob + "," + admob)},
         {"an empty slot", Reply(admob + ", null")},
         {"a nameless network", Reply(admob + ", {}")},
-        {"a priority missing", Reply(admob, R"({"banner": "", "interstitial": "", "video": ""})")}};
+        {"a priority missing", Reply(admob, R"({"banner": "", "interstitial": "", "video": ""})")},
+        {"more after a NUL", Reply() + '\0' + Reply(R"({"nameAdNetwork": "VUNGLE"})")},
+        {"a priority of another type", Reply(admob, R"({"banner": 1, "interstitial": "", "native": "", "video": ""})")},
+        {"networks not in a list",
+         fmt::format(R"({{"data": {{"advertisement": {{"priority": {}, "adNetwork": {}}}}}}})", VIDEO_ONLY, admob)}};
     for (const auto& [fault, body] : replies) {
         SCOPED_TRACE(fault);
         ExpectDefaults(LoopbackServer(LoopbackServer::Answering(body)).Address());

@@ -63,7 +63,7 @@ TEST(MyFacebook, ReportsTheStartAndEachResumeButNoPause) {
     EXPECT_EQ(EventsOf(engine, "social").size(), 2U);
 }
 
-TEST(RemoteConfig, ReplacesWholeRecordsAtTheNextStartUpToTheFirstBadOne) {
+TEST(RemoteConfig, ReplacesEachReadableRecordAtTheNextStart) {
     ServicesEngine engine;
     const auto& config = RemoteConfigController::Instance;
     Launch(engine);
@@ -79,10 +79,6 @@ TEST(RemoteConfig, ReplacesWholeRecordsAtTheNextStartUpToTheFirstBadOne) {
     EXPECT_EQ(config->GetData<AdsData>().SecondTimeForResetShowIntersitial, 30);
     EXPECT_EQ(AdsGameConfig::percentAdsClosePopupWin(), 100);
     EXPECT_EQ(config->GetData<SpinerData>().CoinPack, 200);
-    EXPECT_EQ(config->GetData<BoosterData>().ShovelPrice, 100);
-
-    Files::Write(engine.File("remote_config.json"), R"({"Booster": {"ShovelPrice": 7}})");
-    Launch(engine);
     EXPECT_EQ(config->GetData<BoosterData>().ShovelPrice, 7);
 
     Files::Write(engine.File("remote_config.json"), "{");

@@ -22,6 +22,8 @@
 #include "scenes/flights/SpecialMovementCollect.h"
 #include "tutorial/TutorialController.h"
 
+#include <algorithm>
+
 using namespace BoardHelpers;
 
 namespace {
@@ -237,7 +239,7 @@ void GameBoard::ConsumeBooster(Ref<BuyBoosterButton> button) {
         Log::Error("Booster button null");
         return;
     }
-    const int amount = GameSetting::GetBoosterNumber(button->boosterType) - 1;
+    const int amount = std::max(GameSetting::GetBoosterNumber(button->boosterType) - 1, 0);
     GameSetting::SetBoosterNumber(button->boosterType, amount);
     button->UpdateAmount(amount);
 }

@@ -92,14 +92,17 @@ bool GameBoard::FlyToDuelist(Ref<Object> piece) {
     if (isComplete || !IsPlainCandyOf(piece, isPlayerTurn ? pvpPlayerCandy : pvpBossCandy)) return false;
     const Ref<PvpTargetBoard> targets = PvpTargetBoard::Instance;
     const Vec2 target = (isPlayerTurn ? targets->playerCandyImage : targets->bossCandyImage)->Position();
-    Fly(piece, target, [this, piece, forPlayer = isPlayerTurn] {
-        DePool(piece);
+    // Each side plays its own collect sound, since the opponent's falls silent once it has won.
+    const auto land = [this, forPlayer = isPlayerTurn](Ref<Object> landed) {
+        DePool(landed);
         forPlayer ? ScoreForPlayer() : ScoreForOpponent();
-    });
+    };
+    MovementUtils::MoveTileToUiPos(piece, target, WhileAlive(this, land));
     return true;
 }
 
 void GameBoard::ScoreForPlayer() {
+    Sound(SoundName::MoveCollect);
     // The opponent's win has ended the duel; a player's candy still in the air counts for nothing.
     if (isPvpBossWin) return;
     const int left = level->GetFirstGoal<BossPvPGoal>()->playerTarget - ++pvpPlayerCollectCandy;
@@ -117,6 +120,7 @@ void GameBoard::ScoreForPlayer() {
 
 void GameBoard::ScoreForOpponent() {
     if (isPvpBossWin) return;
+    Sound(SoundName::MoveCollect);
     const int left = level->GetFirstGoal<BossPvPGoal>()->bossTarget - ++pvpBossBossCollectCandy;
     isPvpBossWin = left <= 0;
     PvpTargetBoard::Instance->DisplayTargetBoss(std::max(left, 0));

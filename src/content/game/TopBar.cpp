@@ -19,7 +19,7 @@ constexpr float MOVES_X = -400;
 constexpr float STAGE_X = 125;
 
 TopHubUIController::BackgroundTheme ThemeNamed(const std::string& name) {
-    return {Sprite("hud/" + name + "Bar"), Sprite("hud/" + name + "Background"), Sprite("hud/" + name + "Moves")};
+    return {Sprite("hud/" + name + "Bar"), Sprite("hud/" + name + "Background")};
 }
 
 Ref<TopHubUIController> AddThemedFrame(Ref<Object> bar) {
@@ -111,7 +111,7 @@ void AddTopBar(GameSceneParts& parts) {
     const Ref<TopHubUIController> frame = AddThemedFrame(bar);
     parts.scenery = frame->topHubBackground->object->Parent();
     parts.stage = AddGroup(bar, "Stage", {{STAGE_X, -STAGE_HEIGHT / 2}, {STAGE_WIDTH, STAGE_HEIGHT}, Anchor::TOP});
-    frame->movesImage = AddMovesCounter(bar, parts);
+    AddMovesCounter(bar, parts);
     parts.ui->levelText = AddLevelCaption(bar);
     parts.ui->progressBar = AddScoreBar(bar);
     parts.ui->scoreText = AddScoreBox(bar);

@@ -39,8 +39,10 @@ void AddReward(QuestUIItemHolder& holder) {
     const Ref<Object> column = AddGroup(holder.content, "Prize", {{-106, 4}, {180, 190}, Anchor::RIGHT});
     column->Add<VerticalLayoutGroup>();
     const Ref<Object> reward = AddGroup(column, "Reward", {.size = {180, 92}});
-    holder.rewardIcon = AddIcon(reward, "Icon", "icons/Coin", {{-42, 0}, {84, 84}});
-    holder.rewardText = AddLabel(reward, "Amount", "", Theme::Heading(46), {{44, 0}, {84, 60}});
+    // The amount starts a little way after the icon, so that three digits keep clear of it.
+    holder.rewardIcon = AddIcon(reward, "Icon", "icons/Coin", {{-52, 0}, {76, 76}});
+    holder.rewardText =
+        AddLabel(reward, "Amount", "", Theme::Aligned(Theme::Heading(46), Align::Left), {{43, 0}, {94, 60}});
     const auto claim = AddButton(column, "Claim", "Claim", Hue::Green, {.size = {180, 88}});
     LabelOf(claim)->object->SetSizeDelta({140, 60});
     claim->onClick.Subscribe(&holder, &QuestUIItemHolder::OnClaimButtonClick);
@@ -53,7 +55,7 @@ Ref<Object> AddMessageCard(BaseMessage& message, std::string_view icon, const ch
     const Ref<Image> picture = AddFramedIcon(card, icon, {.at = {94, -90}, .anchor = Anchor::TOP_LEFT});
     message.notificationIcon = AddNoticeDot(picture->object, "New", {{-52, 54}, {48, 48}})->object;
     message.titleText = AddLabel(card, "Title", "", Theme::Aligned(Theme::Heading(42), Align::Left),
-                                 {{-16, -48}, {350, 60}, Anchor::TOP});
+                                 {{-16, -46}, {350, 60}, Anchor::TOP});
     message.openButton = AddPlainButton(card, std::string("Open") + name, openLabel, Hue::Blue,
                                         {{-106, -124}, {180, 88}, Anchor::TOP_RIGHT});
     message.closeButton = MakePlainButton(
@@ -70,7 +72,7 @@ void BuildQuestRow(Ref<Object> row) {
     holder->title =
         AddLabel(holder->content, "Title", "", Theme::Heading(24, Theme::CARAMEL), {{-284, -80}, {160, 28}});
     holder->description = AddLabel(holder->content, "Description", "", Theme::Aligned(Theme::Body(38), Align::Left),
-                                   {{-12, 40}, {352, 100}});
+                                   {{-12, 43}, {352, 94}});
     AddProgressBar(*holder);
     AddReward(*holder);
     holder->tutorialhand = AddPointingHand(holder->claimButton, {-66, 10});
@@ -82,7 +84,7 @@ void BuildGiftBoxRow(Ref<Object> row) {
     const Ref<GiftBoxMessageUI> message = row->Add<GiftBoxMessageUI>();
     const Ref<Object> card = AddMessageCard(*message, "icons/Gift", "GiftMessage", "Show");
     message->messageText =
-        AddLabel(card, "Text", "", Theme::Aligned(Theme::Body(34), Align::Left), {{-16, -120}, {350, 90}, Anchor::TOP});
+        AddLabel(card, "Text", "", Theme::Aligned(Theme::Body(34), Align::Left), {{-16, -130}, {350, 90}, Anchor::TOP});
 }
 
 void BuildUpdateRow(Ref<Object> row) {
@@ -90,7 +92,7 @@ void BuildUpdateRow(Ref<Object> row) {
     message->expandedHeight = 590;
     const Ref<Object> card = AddMessageCard(*message, "icons/Update", "UpdateMessage", "Read");
     AddLabel(card, "Hint", "A new version is waiting for you", Theme::Aligned(Theme::Body(34), Align::Left),
-             {{-16, -120}, {350, 90}, Anchor::TOP});
+             {{-16, -130}, {350, 90}, Anchor::TOP});
     card->Add<Clip>();
     const Ref<Object> well = AddPicture(card, "Details", "ui/Inset", {{0, -308}, {710, 230}, Anchor::TOP})->object;
     message->messageText = AddLabel(well, "Text", "", Theme::Body(38), {.size = {660, 200}});

@@ -39,7 +39,6 @@ void AddMoreGamesButton(Ref<Object> screen) {
     button->iconImage = AddIcon(spot, "MoreGames", "icons/MoreGames", {.size = place.size});
     button->gameNameText = AddLabel(spot, "Name", "", Theme::Outlined(32), {{0, -88}, {210, 48}});
     button->mainButton = MakePlainButton(button->iconImage->object);
-    PlayOn(button->mainButton->onClick, button, SoundName::Button);
 }
 
 void AddVersionNotice(Ref<Object> scene) {
@@ -60,7 +59,4 @@ void AddVersionNotice(Ref<Object> scene) {
                                      Theme::Body(), {{0, -70}, {740, 250}});
     listener->laterButton = AddPlainButton(dialog.body, "Later", "Later", Hue::Orange, {{-190, -300}, {350, 140}});
     listener->updateButton = AddPlainButton(dialog.body, "Update", "Update", Hue::Green, {{190, -300}, {350, 140}});
-    for (const auto button : {listener->laterButton, listener->updateButton}) {
-        PlayOn(button->onClick, button, SoundName::Button);
-    }
 }

@@ -117,9 +117,7 @@ Tab AddTab(Panel panel, std::string name, std::string_view icon, float y) {
     const Ref<Image> face = AddPicture(tab, "Face", "ui/TabActive", {{10, 0}, TAB_SIZE + Vec2(0, 20)});
     face->object->SetRotation(90);
     AddIcon(tab, "Icon", icon, {{-4, 0}, {122, 122}});
-    const Ref<Button> button = MakePlainButton(tab);
-    PlayOn(button->onClick, button, SoundName::QuestMessageSlide);
-    return {button, face, AddNoticeDot(tab, "Dot", DOT_PLACE)};
+    return {MakePlainButton(tab), face, AddNoticeDot(tab, "Dot", DOT_PLACE)};
 }
 
 /// Returns the quest tab, which alone lies over `tutorialShade`.

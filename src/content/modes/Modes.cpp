@@ -97,9 +97,10 @@ void AddDuel(Ref<Object> scene, Ref<Object> ground, GameBoard& board) {
     AddDuelTargets(duel);
 
     const Ref<Object> crab = scene->AddChild("Crab");
-    crab->SetPosition({4.9f, 6.35f});
     crab->Add<Rig>("Rigs/MicroCua", "idle", Sorting("GemFx", 10));
     const auto pointer = crab->Add<MicroCua>();
+    // On the stage above the opponent's target, clear of the avatars, the targets and the score bar.
+    pointer->restingPlace = AddGroup(duel, "CrabRest", {{STAGE_X + 60, 185}});
     pointer->AppearAnimation = "appear";
     pointer->CutAnimation = "cut";
 }

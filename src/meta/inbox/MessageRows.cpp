@@ -24,6 +24,7 @@ void AcknowledgePress(Ref<Button> button) {
 void BaseMessage::OnCreate() {
     closeButton->onClick.Subscribe(this, &BaseMessage::OnCloseButtonClicked);
     openButton->onClick.Subscribe(this, &BaseMessage::OpenButtonClicked);
+    closeButton->object->SetActive(false);
 }
 
 void BaseMessage::Init(const Messenger& shown) {

@@ -21,5 +21,6 @@ void MesseageUIController::AddItem(const Template& rowTemplate, const Messenger&
 }
 
 std::vector<Ref<GiftBoxMessageUI>> MesseageUIController::GetGiftBoxMessageUIs() const {
+    // Rows of a closed panel count too: a box is opened on the map, while they are switched off.
     return content->AllInChildren<GiftBoxMessageUI>(Search::All);
 }

@@ -40,7 +40,8 @@ public:
     Ref<ScrollViewHandle> questScrollviewHandle, messengeScrollviewHandle;
     Ref<Image> questNoticeImage, messengeNoticeImage;
     Ref<LevelScene> levelScene;
-    /// For the authored controls that bring a tab's page to the front.
+    /// For the authored controls that bring a tab's page to the front. They follow the panel, not the tab buttons:
+    /// a tab pressed during a slide is ignored, and its page must stay behind too.
     Event<CurrentTabActive> onTabChanged;
 
     LocalState State() const { return state; }

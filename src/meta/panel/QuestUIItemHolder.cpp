@@ -1,7 +1,6 @@
 #include "meta/panel/QuestUIItemHolder.h"
 
 #include "board/model/manager/CoinsSystem.h"
-#include "foundation/Counting.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "meta/panel/QuestAndMessengePopup.h"
 #include "meta/panel/QuestUIController.h"
@@ -83,7 +82,7 @@ void QuestUIItemHolder::EndClaim() {
 void QuestUIItemHolder::ClaimQuest(RewardHolder reward) {
     if (const auto booster = BoosterOf(reward.rewardType)) AddBooster(*booster, reward.rewardNumber);
     if (reward.rewardType != RewardType::Gold) return;
-    CoinsSystem::SetCoin(SaturatingSum(CoinsSystem::Coin(), reward.rewardNumber));
+    CoinsSystem::AddCoinsQuietly(reward.rewardNumber);
     if (UpdateCoinText::Instance) UpdateCoinText::Instance->Show(CoinsSystem::Coin());
     Prefs::Save();
 }

@@ -5,6 +5,7 @@
 #include "board/model/manager/PuzzleMatchManager.h"
 #include "foundation/Counting.h"
 #include "foundation/FileUtils.h"
+#include "foundation/GameSetting.h"
 #include "meta/quests/QuestEnumDescriptions.h"
 #include "meta/quests/QuestGroup.h"
 #include "platform/core/Random.h"
@@ -12,6 +13,7 @@
 #include "platform/json/JsonMapper.h"
 #include "platform/storage/Prefs.h"
 
+#include <boost/describe/enum_to_string.hpp>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -43,8 +45,43 @@ std::string NameOf(QuestState state) { return EnumName(state); }
 std::shared_ptr<BaseQuest> BaseQuest::Load(const std::string& path) {
     auto quest = FileUtils::LoadJsonFile<std::shared_ptr<BaseQuest>>(path).value_or(nullptr);
     if (!quest) throw Json::Error(path + ".json: expected a quest");
+    if (const auto fault = quest->FindFault()) throw Json::Error(path + ".json: " + *fault);
     quest->name = path.substr(path.rfind('/') + 1);
     return quest;
+}
+
+std::optional<std::string> BaseQuest::FindFault() const {
+    // A file may give the kind as any number.
+    if (!boost::describe::enum_to_string(rewardHolder.rewardType, nullptr)) {
+        return fmt::format("rewardHolder.rewardType: {} stands for nothing", static_cast<int>(rewardHolder.rewardType));
+    }
+    return FaultOfReward(rewardHolder.rewardNumber, "rewardHolder.rewardNumber");
+}
+
+std::optional<std::string> CollectQuest::FindFault() const {
+    if (auto fault = FaultOutside(TargetNumber, 1, MOST_TO_COLLECT, "TargetNumber")) return fault;
+    return BaseQuest::FindFault();
+}
+
+std::optional<std::string> GemCollectQuest::FindFault() const {
+    if (static_cast<int>(color) < 0 || static_cast<int>(color) >= PLAYABLE_COLOR_COUNT) {
+        return fmt::format("color: {} is none of the six plain colours", static_cast<int>(color));
+    }
+    if (!Sprite::Exists(overriderIcon)) return fmt::format("overriderIcon: there is no picture \"{}\"", overriderIcon);
+    return CollectQuest::FindFault();
+}
+
+std::optional<std::string> NewPassLevelQuest::FindFault() const {
+    if (passLevel < 1 || !GameSetting::ExistLevel(passLevel)) {
+        return fmt::format("passLevel: there is no level {}", passLevel);
+    }
+    return BaseQuest::FindFault();
+}
+
+std::optional<std::string> NewWinBossQuest::FindFault() const {
+    if (auto fault = NewPassLevelQuest::FindFault()) return fault;
+    if (!BossQuestIcon(passLevel)) return fmt::format("passLevel: level {} has no boss", passLevel);
+    return std::nullopt;
 }
 
 QuestState BaseQuest::State() const { return static_cast<QuestState>(Prefs::GetInt(HeaderKey + name)); }

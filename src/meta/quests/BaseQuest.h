@@ -7,9 +7,13 @@
 #include "platform/draw/Sprite.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class QuestGroup;
+
+/// The most that a quest may ask to collect.
+inline constexpr int MOST_TO_COLLECT = 1'000'000;
 
 /// Stored as a number. A quest only ever moves forward through these.
 enum class QuestState { Waitting, Processing, Complete, Claimed };
@@ -22,7 +26,7 @@ public:
     static constexpr const char* HeaderKey = "QuestHeader";
     static constexpr const char* SortIndexKey = "SortIndex";
 
-    /// Throws when the resource is missing or is no quest.
+    /// Throws `Json::Error`, naming the file and the fault, when the resource is no quest or fails `FindFault`.
     static std::shared_ptr<BaseQuest> Load(const std::string& path);
     virtual ~BaseQuest() = default;
 
@@ -47,6 +51,8 @@ public:
     virtual Sprite GetIcon() const;
     virtual bool IsComplete() const = 0;
     virtual std::string GetDescription() const = 0;
+    /// The first of its numbers or names that would pay wrongly or could never be shown, as "member: fault".
+    virtual std::optional<std::string> FindFault() const;
 };
 
 /// Complete when its counter reaches `TargetNumber`.
@@ -61,6 +67,7 @@ public:
     void StartProgress() override;
     bool IsComplete() const override { return CurrentCollectNumber() >= TargetNumber; }
     std::string GetDescription() const override;
+    std::optional<std::string> FindFault() const override;
 
 private:
     std::string GetCollectKey() const { return name + "_Collect"; }
@@ -74,6 +81,7 @@ public:
     std::string overriderIcon;
 
     Sprite GetIcon() const override { return Sprite(overriderIcon); }
+    std::optional<std::string> FindFault() const override;
 };
 
 class CollectBugQuest1 : public CollectQuest {};
@@ -85,6 +93,7 @@ public:
 
     bool IsComplete() const override;
     std::string GetDescription() const override;
+    std::optional<std::string> FindFault() const override;
 };
 
 /// Asks for the win over a classic boss. The later ones pay a booster that is drawn once and remembered.
@@ -94,6 +103,7 @@ public:
     /// Throws when the level has no boss.
     Sprite GetIcon() const override;
     std::string GetDescription() const override;
+    std::optional<std::string> FindFault() const override;
 };
 
 /// The picture of the level's classic boss; empty when it has none.

@@ -4,15 +4,47 @@
 #include "foundation/Counting.h"
 #include "meta/panel/QuestUIController.h"
 #include "platform/core/Log.h"
+#include "platform/json/Json.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Resources.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 void QuestGroup::OnCreate() {
     quests.clear();
-    for (const std::string& path : Resources::List("QuestData/" + resourceName)) {
-        quests.push_back(BaseQuest::Load(path));
-        quests.back()->guestGroup = this;
+    const std::vector<std::string> paths = Resources::List("QuestData/" + resourceName);
+    if (paths.empty()) Log::Notice(fmt::format("QuestData/{} holds no quest; the chain is empty", resourceName));
+    for (const std::string& path : paths) {
+        auto quest = LoadOrRefuse(path);
+        // Progress is stored as a place in the chain, so a quest cannot be skipped: the chain ends before it.
+        if (!quest) break;
+        quest->guestGroup = this;
+        quests.push_back(std::move(quest));
     }
+}
+
+std::shared_ptr<BaseQuest> QuestGroup::LoadOrRefuse(const std::string& path) const {
+    try {
+        auto quest = BaseQuest::Load(path);
+        if (const auto other = HolderOfName(quest->name)) {
+            throw Json::Error(
+                fmt::format("{}.json: its name is taken by a quest of \"{}\", whose stored progress it would share",
+                            path, other->resourceName));
+        }
+        return quest;
+    } catch (const std::exception& refusal) {
+        Log::Notice(fmt::format("{}; the chain \"{}\" ends before it", refusal.what(), resourceName));
+        return nullptr;
+    }
+}
+
+Ref<QuestGroup> QuestGroup::HolderOfName(const std::string& name) const {
+    for (const auto group : object->Parent()->AllInChildren<QuestGroup>(Search::All)) {
+        if (std::ranges::find(group->quests, name, &BaseQuest::name) != group->quests.end()) return group;
+    }
+    return {};
 }
 
 int QuestGroup::QuestIndex() const { return Prefs::GetInt(QUEST_HEADER_INDEX + object->name); }

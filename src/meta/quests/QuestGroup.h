@@ -38,7 +38,11 @@ public:
     void DebugQuestIndex() const;
 
 private:
+    /// Loads the chain. A quest that is refused is named on stderr, and the chain ends before it.
     void OnCreate() override;
+    std::shared_ptr<BaseQuest> LoadOrRefuse(const std::string& path) const;
+    /// The group that already holds a quest of this name, if any.
+    Ref<QuestGroup> HolderOfName(const std::string& name) const;
     std::shared_ptr<BaseQuest> QuestAtIndex() const;
     void StartCurrentQuest();
 };

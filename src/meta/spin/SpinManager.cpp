@@ -55,6 +55,7 @@ void SpinManager::ResetDailyCounterTime() {
 
 void SpinManager::OnCreate() {
     instance = this;
+    if (!IsOffered()) return HideButton();
     buttonHome = spinButton->object->AnchoredPosition();
     spinImage->color = activeColor;
     timeText->text.clear();
@@ -73,7 +74,14 @@ void SpinManager::Greet() {
     AnimationShake();
 }
 
-void SpinManager::OnSpinClick() { levelScene->OpenPopup(SpinPopUp::PATH); }
+void SpinManager::HideButton() {
+    spinButton->object->SetActive(false);
+    backgroundTimeImage->SetActive(false);
+}
+
+void SpinManager::OnSpinClick() {
+    if (IsOffered()) levelScene->OpenPopup(SpinPopUp::PATH);
+}
 
 Routine SpinManager::CountDown() {
     while (true) {

@@ -50,6 +50,8 @@ public:
     /// An index drawn by weight.
     static int RandomItem(const std::vector<float>& probs);
 
+    /// Whether the wheel's data was accepted. A wheel that was refused keeps its button hidden.
+    bool IsOffered() const { return SpinData.HasSlots(); }
     void OnSpinClick();
     /// Counts a spin and draws its slot. Tells the angle, in degrees, at which the wheel shows that slot.
     float GetAngleForSpin();
@@ -61,6 +63,7 @@ public:
 private:
     void OnCreate() override;
     void OnFirstRun() override;
+    void HideButton();
     void Greet();
     Routine CountDown();
     void Tick();

@@ -118,11 +118,31 @@ void SpinPopUp::OfferShop() {
 }
 
 Routine SpinPopUp::Spin() {
+    StartSpinning();
+    try {
+        co_await TurnToDrawnSlot();
+        OnSpinCompleted();
+    } catch (...) {
+        // Otherwise the close button would stay shut for good.
+        StopSpinning();
+        throw;
+    }
+}
+
+void SpinPopUp::StartSpinning() {
     spinManager->isSpinning = spinning = true;
     spinningSpriteGo->SetActive(true);
     timeText->text.clear();
     closeButton->interactable = false;
+}
 
+void SpinPopUp::StopSpinning() {
+    spinManager->isSpinning = spinning = false;
+    closeButton->interactable = true;
+    CheckAndDisplay();
+}
+
+Routine SpinPopUp::TurnToDrawnSlot() {
     const float start = std::fmod(wheelObj->Rotation(), 360.f);
     const float turn = spinManager->GetAngleForSpin() - start;
     const Curve curve = ExtensionUtil::PickARandom(animationCurves);
@@ -139,7 +159,6 @@ Routine SpinPopUp::Spin() {
     }
     wheelObj->SetRotation(start + turn);
     spinning = false;
-    OnSpinCompleted();
 }
 
 void SpinPopUp::KickNeedle(float wheelAngle, int& pivotCount) const {

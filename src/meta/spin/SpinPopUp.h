@@ -65,6 +65,10 @@ private:
     void OnVideoCompleted();
     void OfferShop();
     Routine Spin();
+    void StartSpinning();
+    /// For a spin that failed: the popup takes presses again.
+    void StopSpinning();
+    Routine TurnToDrawnSlot();
     void KickNeedle(float wheelAngle, int& pivotCount) const;
     void OnSpinCompleted();
 

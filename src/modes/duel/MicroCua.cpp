@@ -20,9 +20,14 @@ void MicroCua::OnCreate() {
     if (!level.ContainGoal<BossPvPGoal>()) Hide();
 }
 
+void MicroCua::OnFrame() {
+    if (resting && restingPlace) SetPosition(restingPlace->Position());
+}
+
 void MicroCua::SetSkin(const std::string& skin) { Get<Rig>()->SetSkin(skin); }
 
 Routine MicroCua::IeAppear(Vec2 position) {
+    resting = false;
     object->SetScale(1);
     object->SetActive(true);
     SetPosition(position - APPROACH);

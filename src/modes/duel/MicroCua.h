@@ -6,11 +6,13 @@
 #include <string>
 
 /// The little crab that makes the duel opponent's swap. It switches itself off, so its routines are started elsewhere.
+/// Until its first swap it waits at `restingPlace`, a point of the display that it covers nothing at.
 class MicroCua : public Component {
 public:
     static inline Ref<MicroCua> Instance;
 
     std::string AppearAnimation, CutAnimation;
+    Ref<Object> restingPlace;
 
     void SetSkin(const std::string& skin);
     /// Scuttles onto a cell and pinches it.
@@ -20,4 +22,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// The display is laid out anew whenever the window changes shape.
+    void OnFrame() override;
+
+    bool resting = true;
 };

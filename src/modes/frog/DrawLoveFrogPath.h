@@ -10,7 +10,6 @@
 /// would be: the top left one leads right and down.
 class DrawLoveFrogPath : public Component {
 public:
-    static constexpr int ScriptOrder = -50;
     static inline Ref<DrawLoveFrogPath> Instance;
 
     /// The cap of both ends.

@@ -25,8 +25,6 @@ private:
 /// The frog's panel on the display, with the celebration of its win. It hides itself on other levels.
 class FrogModeController : public Component {
 public:
-    /// Before the board, which resets it.
-    static constexpr int ScriptOrder = -50;
     static inline Ref<FrogModeController> Instance;
 
     Ref<Object> frogTopUI;

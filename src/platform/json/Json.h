@@ -22,6 +22,9 @@ template <class T> T Read(std::string_view text, std::string_view source);
 /// it. A "$type" that names no class at all is still an error.
 template <class T> std::optional<T> ReadIfOfClass(std::string_view text, std::string_view source);
 
+/// A value as a message quotes it: no more than its first 40 bytes, and then "...".
+std::string Head(std::string_view text);
+
 /// One member or item a line, indented by four spaces.
 template <class T> std::string Write(const T& record);
 

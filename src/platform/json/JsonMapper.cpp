@@ -12,6 +12,8 @@ namespace Json {
 namespace {
 
 constexpr int DEEPEST_NESTING = 64;
+/// The most of a value from the text that a message quotes.
+constexpr size_t LONGEST_QUOTE = 40;
 
 /// Measured before parsing, because copying and printing a value recurse.
 bool IsNestedTooDeeply(std::string_view text) {
@@ -31,7 +33,19 @@ std::string PathOf(const Place& place) {
     if (!place.above) return {};
     const std::string above = PathOf(*place.above);
     if (place.name.empty()) return fmt::format("{}[{}]", above, place.item);
-    return fmt::format("{}{}{}", above, above.empty() ? "" : ".", place.name);
+    return fmt::format("{}{}{}", above, above.empty() ? "" : ".", Head(place.name));
+}
+
+/// The parser quotes what it read last, which may be a whole long text: "...; last read: 'TOKEN'[; expected ...]".
+std::string ParseFault(std::string_view message) {
+    message = message.substr(message.find("] ") + 2);
+    constexpr std::string_view READ = "; last read: '";
+    const size_t start = message.find(READ);
+    if (start == std::string_view::npos) return std::string(message);
+    const std::string_view rest = message.substr(start + READ.size());
+    size_t end = rest.rfind("'; expected ");
+    if (end == std::string_view::npos) end = rest.ends_with('\'') ? rest.size() - 1 : rest.size();
+    return fmt::format("{}{}{}", message.substr(0, start + READ.size()), Head(rest.substr(0, end)), rest.substr(end));
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -41,14 +55,24 @@ std::string_view Trimmed(std::string_view text) {
 
 } // namespace
 
+std::string Head(std::string_view text) {
+    if (text.size() <= LONGEST_QUOTE) return std::string(text);
+    size_t end = LONGEST_QUOTE;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return fmt::format("{}...", text.substr(0, end));
+}
+
 Value Parse(std::string_view text, std::string_view source) {
     const Place whole{source};
     if (IsNestedTooDeeply(text)) whole.Fail("nested too deeply");
+    // The parser takes a NUL byte for the end of the text, and would overlook whatever follows it.
+    if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        whole.Fail(fmt::format("a NUL byte at offset {}", nul));
+    }
     try {
         return Value::parse(text);
     } catch (const Value::exception& error) {
-        const std::string_view message = error.what();
-        whole.Fail(message.substr(message.find("] ") + 2));
+        whole.Fail(ParseFault(error.what()));
     }
 }
 
@@ -96,7 +120,7 @@ int ReadEnum(const Value& json, const Place& place, const std::function<std::opt
         const size_t end = std::min(names.find(',', start), names.size());
         const std::string_view name = Trimmed(names.substr(start, end - start));
         const std::optional<int> member = find(name);
-        if (!member) place.Fail(fmt::format("\"{}\" is not a known name", name));
+        if (!member) place.Fail(fmt::format("\"{}\" is not a known name", Head(name)));
         combined |= *member;
         start = end + 1;
     }

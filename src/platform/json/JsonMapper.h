@@ -32,7 +32,8 @@ namespace Json {
 
 using Value = nlohmann::ordered_json;
 
-/// Throws `Error` for anything but well-formed UTF-8 JSON of a reasonable depth.
+/// Throws `Error` for anything but one well-formed UTF-8 JSON text of a reasonable depth, whole to its end: a NUL byte
+/// anywhere is refused.
 Value Parse(std::string_view text, std::string_view source);
 std::string Print(const Value& value);
 
@@ -107,7 +108,7 @@ template <class T> bool NamesAnotherClass(const Value& json, const Place& place)
         if (tag == json.end()) return false;
         const auto name = FromValue<std::string>(*tag, {"$type", &place});
         if (IsOrDerives<typename HeldClass<T>::Type>(name)) return false;
-        if (!KnownClasses().contains(name)) Place{"$type", &place}.Fail("\"" + name + "\" names no class");
+        if (!KnownClasses().contains(name)) Place{"$type", &place}.Fail("\"" + Head(name) + "\" names no class");
         return true;
     } else {
         return false;
@@ -169,7 +170,7 @@ template <class Record> Record ReadRecord(const Value& json, const Place& place)
     if (tag != json.end()) {
         const auto name = FromValue<std::string>(*tag, {"$type", &place});
         if (name != ClassName(typeid(Record))) {
-            place.Fail("\"" + name +
+            place.Fail("\"" + Head(name) +
                        (KnownClasses().contains(name) ? "\" is no type that can stand here" : "\" names no class"));
         }
     }
@@ -189,7 +190,7 @@ template <class Base> std::shared_ptr<Base> ReadPointer(const Value& json, const
             return std::make_shared<Base>(ReadMembers<Base>(json, place));
         }
     }
-    place.Fail(tag == json.end() ? "\"$type\" is missing" : "\"" + name + "\" is no type that can stand here");
+    place.Fail(tag == json.end() ? "\"$type\" is missing" : "\"" + Head(name) + "\" is no type that can stand here");
 }
 
 template <class Map> Value WriteMap(const Map& map) {

@@ -6,10 +6,8 @@
 #include <memory>
 #include <string>
 
-/// What to load. It carries no targeting.
-struct AdRequest {
-    std::string unitId;
-};
+/// How to load an ad. It carries no targeting; the ad unit is named where the ad is made or loaded.
+struct AdRequest {};
 
 /// Something that has happened to an ad.
 struct AdReport {
@@ -41,9 +39,20 @@ public:
 class FullScreenAd {
 public:
     virtual ~FullScreenAd() = default;
-    virtual void Load(const AdRequest& request) = 0;
     virtual bool IsLoaded() const = 0;
     virtual void Show() = 0;
+};
+
+/// Made for one ad unit, which each load asks for.
+class InterstitialAd : public FullScreenAd {
+public:
+    virtual void Load(const AdRequest& request) = 0;
+};
+
+/// Each load names its ad unit.
+class RewardedVideoAd : public FullScreenAd {
+public:
+    virtual void Load(const AdRequest& request, const std::string& unitId) = 0;
 };
 
 /// A network that serves banners, interstitials and rewarded videos.
@@ -51,9 +60,9 @@ class DisplayAdNetwork {
 public:
     virtual ~DisplayAdNetwork() = default;
     virtual void Initialize(const std::string& appId) = 0;
-    virtual std::unique_ptr<BannerAd> MakeBanner(BannerPlace place, AdListener listener) = 0;
-    virtual std::unique_ptr<FullScreenAd> MakeInterstitial(AdListener listener) = 0;
-    virtual std::unique_ptr<FullScreenAd> MakeRewardedVideo(AdListener listener) = 0;
+    virtual std::unique_ptr<BannerAd> MakeBanner(const std::string& unitId, BannerPlace place, AdListener listener) = 0;
+    virtual std::unique_ptr<InterstitialAd> MakeInterstitial(const std::string& unitId, AdListener listener) = 0;
+    virtual std::unique_ptr<RewardedVideoAd> MakeRewardedVideo(AdListener listener) = 0;
 };
 
 enum class ShowResult { Failed, Skipped, Finished };

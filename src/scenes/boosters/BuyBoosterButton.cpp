@@ -29,8 +29,8 @@ void BuyBoosterButton::CheckUnlockBooster() {
 
 void BuyBoosterButton::UpdateAmount(int amount) {
     if (!GameSetting::IsBoosterUnlocked(boosterType)) return;
-    amountGroup->SetActive(amount != 0);
-    moreGroup->SetActive(amount == 0);
+    amountGroup->SetActive(amount > 0);
+    moreGroup->SetActive(amount <= 0);
     amountText->text = std::to_string(amount);
 }
 
@@ -44,7 +44,7 @@ void BuyBoosterButton::UnlockBooster() {
 
 void BuyBoosterButton::OnButtonPressed() {
     if (!TakesPresses() || !GameSetting::IsBoosterUnlocked(boosterType)) return;
-    if (GameSetting::GetBoosterNumber(boosterType) != 0) {
+    if (GameSetting::GetBoosterNumber(boosterType) > 0) {
         gameScene->EnableBoosterMode(this);
         MyFirebase::Instance->SendLogEvent("BOSSTER_" + NameOf(boosterType));
     } else {

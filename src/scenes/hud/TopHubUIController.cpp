@@ -20,5 +20,4 @@ const TopHubUIController::BackgroundTheme& TopHubUIController::ThemeFor(const Le
 void TopHubUIController::SetUI(const BackgroundTheme& theme) {
     topHubImage->sprite = theme.topHub;
     topHubBackground->sprite = theme.topBackground;
-    movesImage->sprite = theme.moves;
 }

@@ -9,11 +9,9 @@ class TopHubUIController : public Component {
 public:
     struct BackgroundTheme {
         Sprite topHub, topBackground;
-        /// The frame of the moves counter.
-        Sprite moves;
     };
 
-    Ref<Image> topHubImage, topHubBackground, movesImage;
+    Ref<Image> topHubImage, topHubBackground;
     BackgroundTheme bossTheme, newboss1Theme, newboss2Theme, collectTheme, teddyTheme, collectShapeTheme, pvpBossTheme,
         frogTheme;
 

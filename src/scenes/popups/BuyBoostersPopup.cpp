@@ -50,6 +50,8 @@ void BuyBoostersPopup::OnBuyButtonPressed() {
     if (!parentScene.As<GameScene>()) return;
 
     const int cost = GameConfiguration::GetBoosterCost(buyButton->boosterType);
+    // Coins are never taken for nothing.
+    if (PurchaseAmount(buyButton->boosterType) < 1) return;
     if (CoinsSystem::Coin() < cost) {
         VisitShop();
         return;

@@ -43,8 +43,8 @@ void AdMobAds::Update() {
 void AdMobAds::LoadBanner(AdSizeBanner size, AdPositionBanner position) {
     const BannerPlace place{.fullWidth = size == AdSizeBanner::SMART_BANNER,
                             .atTop = position == AdPositionBanner::TOP};
-    bannerView = Network().MakeBanner(place, OnBannerReport);
-    bannerView->Load(GetRequest(adNetwork.banner));
+    bannerView = Network().MakeBanner(adNetwork.banner, place, OnBannerReport);
+    bannerView->Load(GetRequest());
 }
 
 void AdMobAds::ShowBanner() {
@@ -72,14 +72,16 @@ void AdMobAds::OnBannerReport(const AdReport& report) {
 }
 
 void AdMobAds::LoadInterstitial() {
-    if (!interstitial) {
-        interstitial = Network().MakeInterstitial([this](const AdReport& report) { OnInterstitialReport(report); });
-    }
-    if (interstitial->IsLoaded()) {
+    if (interstitial && interstitial->IsLoaded()) {
         onAdMob.AdMobOnAdLoadedInterstitial();
-    } else {
-        interstitial->Load(GetRequest(adNetwork.interstitial));
+        return;
     }
+    if (!isInitLoadInterstitial) {
+        interstitial = Network().MakeInterstitial(adNetwork.interstitial,
+                                                  [this](const AdReport& report) { OnInterstitialReport(report); });
+        isInitLoadInterstitial = true;
+    }
+    interstitial->Load(GetRequest());
 }
 
 void AdMobAds::ShowInterstitial() {
@@ -108,10 +110,11 @@ void AdMobAds::OnInterstitialReport(const AdReport& report) {
 }
 
 void AdMobAds::LoadVideo() {
-    if (!rewardBasedVideo) {
+    if (!isInitLoadVideo) {
         rewardBasedVideo = Network().MakeRewardedVideo([this](const AdReport& report) { OnVideoReport(report); });
+        isInitLoadVideo = true;
     }
-    rewardBasedVideo->Load(GetRequest(adNetwork.video));
+    rewardBasedVideo->Load(GetRequest(), adNetwork.video);
 }
 
 void AdMobAds::ShowVideo() {

@@ -38,7 +38,8 @@ public:
     /// Reports the ads that have closed or failed since the last frame.
     void Update();
 
-    static AdRequest GetRequest(const std::string& unitId) { return {unitId}; }
+    /// A fresh request with no targeting, for every load.
+    static AdRequest GetRequest() { return {}; }
 
 private:
     void UseTestKeys();
@@ -49,8 +50,12 @@ private:
     AdNetwork& adNetwork;
     IOnAdMobAds& onAdMob;
     std::unique_ptr<BannerAd> bannerView;
-    std::unique_ptr<FullScreenAd> interstitial;
-    std::unique_ptr<FullScreenAd> rewardBasedVideo;
+    std::unique_ptr<InterstitialAd> interstitial;
+    std::unique_ptr<RewardedVideoAd> rewardBasedVideo;
+    /// The interstitial object has been made, with its handlers.
+    bool isInitLoadInterstitial = false;
+    /// The video's handlers are attached.
+    bool isInitLoadVideo = false;
     bool isVideoReward = false;
     bool isVideoReawardClosed = false;
     bool isIntersititialClosed = false;

@@ -52,6 +52,32 @@ bool IsListed(CellPosition cell, const std::vector<CellPosition>& cells) {
     return std::ranges::any_of(cells, [&](CellPosition listed) { return Vec2i(listed) == Vec2i(cell); });
 }
 
+/// For cells that are on the board.
+bool AreHoles(const std::vector<CellPosition>& cells, const Level& level) {
+    return std::ranges::any_of(cells, [&](CellPosition cell) {
+        const auto& tile = level.tiles.at(Vec2i(cell).x + Vec2i(cell).y * level.width);
+        return !tile || tile->IsHole();
+    });
+}
+
+/// What every kind of step must have right.
+Misfit FindRecordMisfit(const ITutorialStep& step) {
+    using enum TutorialDialog::StateButton;
+    if (step.moveWay != TutorialDialog::MoveWay::Top && step.moveWay != TutorialDialog::MoveWay::Bottom) {
+        return "the panel has no such side";
+    }
+    if (step.stateButton != None && step.stateButton != Skip && step.stateButton != Next) {
+        return "the panel has no such control";
+    }
+    return Unless(!step.WaitsForNext() || step.stateButton == Next, "the step waits for Next but does not show it");
+}
+
+Misfit FindStepMisfit(const ITutorialStep* step, const Level& level) {
+    if (!step) return "there is no step in it";
+    if (Misfit misfit = FindRecordMisfit(*step)) return misfit;
+    return step->FindMisfit(level);
+}
+
 } // namespace
 
 Misfit IntroductStep::FindMisfit(const Level& /*level*/) const {
@@ -67,7 +93,10 @@ Misfit PvpOneStep::FindMisfit(const Level& level) const {
 }
 
 Misfit CellsStep::FindMisfit(const Level& level) const {
-    return Unless(AreOnBoard(highLightingTiles, level), "a cell is off the board");
+    // Each one is lifted and put back in a single frame.
+    if (std::ssize(highLightingTiles) > level.width * level.height) return "more cells than the board has";
+    if (!AreOnBoard(highLightingTiles, level)) return "a cell is off the board";
+    return Unless(!AreHoles(highLightingTiles, level), "a highlighted cell is a hole");
 }
 
 Misfit MatchStep::FindMisfit(const Level& level) const {
@@ -80,8 +109,12 @@ Misfit MatchStep::FindMisfit(const Level& level) const {
     if (!IsListed(tileAPos, highLightingTiles) || !IsListed(tileBPos, highLightingTiles)) {
         return "a cell of the swap is not among the highlighted cells";
     }
+    // The arrival's one Next would be spent before the second talk could take it.
+    if (talkMore && stateButton == TutorialDialog::StateButton::Next) return "Next is shown before the second talk";
     const auto isColor = [](CandyColor c) { return c >= CandyColor::Blue && c <= CandyColor::BossItem_Beaver; };
-    return Unless(std::ranges::all_of(spawnCandyColors, isColor), "there is no such colour");
+    if (!std::ranges::all_of(spawnCandyColors, isColor)) return "there is no such colour";
+    // A longer list could deal one colour into the board for ever.
+    return Unless(std::ssize(spawnCandyColors) <= level.width * level.height, "more colours than the board has cells");
 }
 
 Misfit HighltightingGoalElement::FindMisfit(const Level& level) const {
@@ -103,7 +136,7 @@ std::vector<std::shared_ptr<ITutorialStep>> Load(int levelNumber, const Level& l
     std::vector<std::shared_ptr<ITutorialStep>> steps;
     for (const std::string& path : Paths(levelNumber)) {
         const auto step = FileUtils::LoadJsonFile<std::shared_ptr<ITutorialStep>>(path).value_or(nullptr);
-        if (const Misfit misfit = step ? step->FindMisfit(level) : "there is no step in it") {
+        if (const Misfit misfit = FindStepMisfit(step.get(), level)) {
             throw std::runtime_error(fmt::format("{}.json: {}", path, *misfit));
         }
         step->name = path;

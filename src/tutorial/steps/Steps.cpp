@@ -1,6 +1,7 @@
 #include "tutorial/steps/Steps.h"
 
 #include "board/engine/GameBoard.h"
+#include "board/model/matching/Swap.h"
 #include "foundation/TaskUtil.h"
 #include "modes/boss/BossController.h"
 #include "modes/duel/PvpTurnSwitchController.h"
@@ -12,6 +13,8 @@
 #include "scenes/hud/CollectShapeGoalUI.h"
 #include "scenes/hud/GameUi.h"
 #include "tutorial/TutorialController.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -118,6 +121,7 @@ void HighlightingTilesStep::Begin() {
 
 void MatchStep::Begin() {
     Log::Info(name + "Math OnstepStart");
+    isSwapInvited = wasWaitingAtRest = false;
     SetInputLock(true);
     Board().OnPlayerTutorialMatched.Subscribe(this, &MatchStep::GameBoard_OnPlayerMatched);
     Board().StartMatchTutorial(Vec2i(tileAPos), Vec2i(tileBPos));
@@ -130,6 +134,22 @@ void MatchStep::InviteSwap() {
     LiftCells();
     tutorialController->MoveHand(tileAPos, tileBPos);
     SetInputLock(false);
+    isSwapInvited = true;
+}
+
+void MatchStep::Tick() {
+    // Looked at once each time the board comes to rest: a cascade may have changed what the step was written for.
+    const bool isWaitingAtRest = isSwapInvited && !isSwapHeld && Board().isPlayerTurn && Board().IsAtRest();
+    if (std::exchange(wasWaitingAtRest, isWaitingAtRest) || !isWaitingAtRest || CanSwapBeMade()) return;
+    tutorialController->DropTutorial(fmt::format("{}.json: the board cannot make the swap", name));
+}
+
+bool MatchStep::CanSwapBeMade() const {
+    const Ref<Object> a = Board().GetTile(Vec2i(tileAPos).x, Vec2i(tileAPos).y);
+    const Ref<Object> b = Board().GetTile(Vec2i(tileBPos).x, Vec2i(tileBPos).y);
+    return std::ranges::any_of(Board().DetectPossibleSwaps(), [&](const Swap& swap) {
+        return (swap.tileA == a && swap.tileB == b) || (swap.tileA == b && swap.tileB == a);
+    });
 }
 
 void MatchStep::GameBoard_OnPlayerMatched() {

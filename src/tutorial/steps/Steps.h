@@ -37,6 +37,8 @@ struct ITutorialStep : Tracked {
     virtual void Reset() {}
     /// Why the step cannot run in this level, if it cannot.
     virtual std::optional<std::string> FindMisfit(const Level& /*level*/) const { return {}; }
+    /// Whether only Next ends the step, shown or not as the record's `stateButton` says.
+    virtual bool WaitsForNext() const { return false; }
 
 protected:
     virtual void Begin() = 0;
@@ -112,6 +114,8 @@ protected:
 };
 
 struct HighlightingTilesStep : CellsStep {
+    bool WaitsForNext() const override { return true; }
+
 private:
     void Begin() override;
     void End() override { LowerCells(); }
@@ -131,6 +135,8 @@ struct MatchStep : CellsStep {
 
     void Reset() override { isSwapHeld = false; }
     std::optional<std::string> FindMisfit(const Level& level) const override;
+    /// Gives the tutorial up when the board comes to rest unable to make the swap, which the player could never make.
+    void Tick() override;
 
 protected:
     void Begin() override;
@@ -140,8 +146,11 @@ private:
     void InviteSwap();
     void GameBoard_OnPlayerMatched();
     void Match();
+    bool CanSwapBeMade() const;
 
     bool isSwapHeld = false;
+    bool isSwapInvited = false;
+    bool wasWaitingAtRest = false;
 };
 
 /// The player's first swap of a duel.
@@ -153,6 +162,8 @@ private:
 
 /// Praises the player while the cascade waits.
 struct ComplimentStep : ITutorialStep {
+    bool WaitsForNext() const override { return true; }
+
 private:
     void Begin() override;
     void End() override;
@@ -160,12 +171,16 @@ private:
 
 /// Points at the moves counter.
 struct HighlightingMoveBoardStep : ITutorialStep {
+    bool WaitsForNext() const override { return true; }
+
 private:
     void Begin() override;
     void End() override;
 };
 
 struct HighlightingTeddyGoalStep : ITutorialStep {
+    bool WaitsForNext() const override { return true; }
+
 private:
     void Begin() override;
     void End() override;
@@ -177,6 +192,7 @@ struct HighltightingGoalElement : ITutorialStep {
     int index = 0;
 
     std::optional<std::string> FindMisfit(const Level& level) const override;
+    bool WaitsForNext() const override { return true; }
 
 private:
     void Begin() override;
@@ -186,6 +202,7 @@ private:
 /// Points at the classic boss.
 struct ShowBossStep : ITutorialStep {
     std::optional<std::string> FindMisfit(const Level& level) const override;
+    bool WaitsForNext() const override { return true; }
 
 private:
     void Begin() override;

@@ -2,6 +2,7 @@
 
 #include "foundation/FileUtils.h"
 #include "meta/quests/QuestEnumDescriptions.h"
+#include "meta/quests/QuestResourceCheck.h"
 #include "meta/quests/legacy/QuestKinds.h"
 #include "platform/core/PerGame.h"
 #include "platform/json/JsonMapper.h"
@@ -45,6 +46,7 @@ QuestResource LoadQuestResource() {
     if (std::ranges::any_of(resource.quests, [](const auto& quest) { return !quest || quest->subQuests.empty(); })) {
         throw Json::Error(std::string(QuestResource::PATH) + ".json: every quest needs a step");
     }
+    CheckQuestResource(resource);
     return resource;
 }
 

@@ -11,8 +11,8 @@ namespace {
 
 using Kind = AdReport::Kind;
 
-AdReport OutcomeOfLoad(const AdRequest& request, const char* templatePath) {
-    if (request.unitId.empty()) return {Kind::FailedToLoad, "no ad unit"};
+AdReport OutcomeOfLoad(const std::string& unitId, const char* templatePath) {
+    if (unitId.empty()) return {Kind::FailedToLoad, "no ad unit"};
     if (!Template::Find(templatePath)) return {Kind::FailedToLoad, "no ad to show"};
     return {Kind::Loaded};
 }
@@ -23,11 +23,11 @@ void ShowCard(const char* templatePath, std::function<void(bool watchedToTheEnd)
 
 class HouseBanner final : public BannerAd, public Tracked {
 public:
-    HouseBanner(SharedWorker thread, BannerPlace edge, AdListener reports)
-        : worker(std::move(thread)), place(edge), listener(std::move(reports)) {}
+    HouseBanner(SharedWorker thread, std::string unit, BannerPlace edge, AdListener reports)
+        : worker(std::move(thread)), unitId(std::move(unit)), place(edge), listener(std::move(reports)) {}
 
-    void Load(const AdRequest& request) override {
-        worker->Report(WhileAlive(this, [this, outcome = OutcomeOfLoad(request, AdTemplates::BANNER)] {
+    void Load(const AdRequest& /*request*/) override {
+        worker->Report(WhileAlive(this, [this, outcome = OutcomeOfLoad(unitId, AdTemplates::BANNER)] {
             if (outcome.kind == Kind::Loaded && !view) MakeView();
             listener(outcome);
         }));
@@ -58,27 +58,29 @@ private:
     }
 
     SharedWorker worker;
+    std::string unitId;
     BannerPlace place;
     AdListener listener;
     Ref<Object> view;
     bool shown = true;
 };
 
-class HouseCard final : public FullScreenAd, public Tracked {
+/// A full-screen card of either kind.
+class HouseCard : public Tracked {
 public:
     HouseCard(SharedWorker thread, const char* path, AdListener reports)
         : worker(std::move(thread)), templatePath(path), listener(std::move(reports)) {}
 
-    void Load(const AdRequest& request) override {
-        worker->Report(WhileAlive(this, [this, outcome = OutcomeOfLoad(request, templatePath)] {
+    void Load(const std::string& unitId) {
+        worker->Report(WhileAlive(this, [this, outcome = OutcomeOfLoad(unitId, templatePath)] {
             loaded = outcome.kind == Kind::Loaded;
             listener(outcome);
         }));
     }
 
-    bool IsLoaded() const override { return loaded; }
+    bool IsLoaded() const { return loaded; }
 
-    void Show() override {
+    void Show() {
         if (!std::exchange(loaded, false)) return;
         Tell({Kind::Opened});
         Tell({Kind::Started});
@@ -99,6 +101,33 @@ private:
     bool loaded = false;
 };
 
+class HouseInterstitial final : public InterstitialAd {
+public:
+    HouseInterstitial(SharedWorker worker, std::string unit, AdListener listener)
+        : card(std::move(worker), AdTemplates::INTERSTITIAL, std::move(listener)), unitId(std::move(unit)) {}
+
+    void Load(const AdRequest& /*request*/) override { card.Load(unitId); }
+    bool IsLoaded() const override { return card.IsLoaded(); }
+    void Show() override { card.Show(); }
+
+private:
+    HouseCard card;
+    std::string unitId;
+};
+
+class HouseRewardedVideo final : public RewardedVideoAd {
+public:
+    HouseRewardedVideo(SharedWorker worker, AdListener listener)
+        : card(std::move(worker), AdTemplates::REWARDED, std::move(listener)) {}
+
+    void Load(const AdRequest& /*request*/, const std::string& unitId) override { card.Load(unitId); }
+    bool IsLoaded() const override { return card.IsLoaded(); }
+    void Show() override { card.Show(); }
+
+private:
+    HouseCard card;
+};
+
 class HouseDisplayAds final : public DisplayAdNetwork {
 public:
     explicit HouseDisplayAds(SharedWorker thread) : worker(std::move(thread)) {}
@@ -106,14 +135,14 @@ public:
     /// The house's own ads need no account.
     void Initialize(const std::string& /*appId*/) override {}
 
-    std::unique_ptr<BannerAd> MakeBanner(BannerPlace place, AdListener listener) override {
-        return std::make_unique<HouseBanner>(worker, place, std::move(listener));
+    std::unique_ptr<BannerAd> MakeBanner(const std::string& unitId, BannerPlace place, AdListener listener) override {
+        return std::make_unique<HouseBanner>(worker, unitId, place, std::move(listener));
     }
-    std::unique_ptr<FullScreenAd> MakeInterstitial(AdListener listener) override {
-        return std::make_unique<HouseCard>(worker, AdTemplates::INTERSTITIAL, std::move(listener));
+    std::unique_ptr<InterstitialAd> MakeInterstitial(const std::string& unitId, AdListener listener) override {
+        return std::make_unique<HouseInterstitial>(worker, unitId, std::move(listener));
     }
-    std::unique_ptr<FullScreenAd> MakeRewardedVideo(AdListener listener) override {
-        return std::make_unique<HouseCard>(worker, AdTemplates::REWARDED, std::move(listener));
+    std::unique_ptr<RewardedVideoAd> MakeRewardedVideo(AdListener listener) override {
+        return std::make_unique<HouseRewardedVideo>(worker, std::move(listener));
     }
 
 private:

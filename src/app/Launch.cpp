@@ -1,8 +1,14 @@
 #include "app/Launch.h"
 
+#include "app/StartFiles.h"
+#include "content/parts/Parts.h"
+#include "content/parts/Theme.h"
+
 #include "platform/core/Mailbox.h"
+#include "platform/draw/Text.h"
 #include "platform/objects/SceneLoader.h"
 #include "platform/storage/Folders.h"
+#include "platform/ui/Canvas.h"
 
 #include "board/model/level/Level.h"
 #include "board/model/manager/PuzzleMatchManager.h"
@@ -48,10 +54,27 @@ private:
     std::string scene;
 };
 
-} // namespace
+/// Enough for any file's name and fault; a damaged file may quote far more.
+constexpr size_t LONGEST_SHOWN_FAULT = 300;
 
-std::unique_ptr<Engine> LaunchGame(const LaunchOptions& options, Devices devices,
-                                   const std::function<void()>& prepare) {
+std::string ShortenedFault(std::string message) {
+    if (message.size() <= LONGEST_SHOWN_FAULT) return message;
+    size_t end = LONGEST_SHOWN_FAULT;
+    while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xC0) == 0x80) --end;
+    return message.substr(0, end) + "...";
+}
+
+/// The fault that ended the start, on a plain screen: it needs no art, only the fonts.
+void BuildStartFaultScreen(const std::string& message) {
+    const Ref<Object> screen = AddCanvas(Object::Create("StartFault"), "Screen", {"Default"})->object;
+    AddShade(screen, "Backdrop", Theme::CREAM);
+    AddLabel(screen, "Title", "Toffee Trail cannot start", Theme::Heading(72), {{0, 300}, {960, 120}});
+    AddLabel(screen, "Fault", ShortenedFault(message), Theme::Body(48, Theme::DARK_CHOCOLATE), {{0, 20}, {940, 400}});
+    AddLabel(screen, "Hint", "Installing the game again puts its files right. Close this window to quit.",
+             Theme::Body(40, Theme::CARAMEL), {{0, -280}, {900, 160}});
+}
+
+EngineSetup SetupFor(const LaunchOptions& options, Devices& devices) {
     EngineSetup setup{
         .seed = options.seed,
         .dataFolder = std::filesystem::absolute(options.dataFolder),
@@ -66,6 +89,14 @@ std::unique_ptr<Engine> LaunchGame(const LaunchOptions& options, Devices devices
     if (!options.extraResources.empty()) {
         setup.resourceFolders.insert(setup.resourceFolders.begin(), options.extraResources);
     }
+    return setup;
+}
+
+} // namespace
+
+std::unique_ptr<Engine> LaunchGame(const LaunchOptions& options, Devices devices,
+                                   const std::function<void()>& prepare) {
+    EngineSetup setup = SetupFor(options, devices);
     devices.services.dataFolder = setup.dataFolder;
     devices.services.mailbox = setup.mailbox;
     devices.services.fromNotification = options.fromNotification;
@@ -73,10 +104,19 @@ std::unique_ptr<Engine> LaunchGame(const LaunchOptions& options, Devices devices
 
     auto engine = std::make_unique<Engine>(std::move(setup));
     if (prepare) prepare();
+    CheckStartFiles(App::GetServices(), App::GetFonts());
     SceneLoader::Load(FIRST_SCENE);
     SceneLoader::CarryOutLoad();
     if (!options.scene.empty() && options.scene != FIRST_SCENE) {
         Object::Create("SceneShortcut")->Add<SceneShortcut>(options.scene);
     }
+    return engine;
+}
+
+std::unique_ptr<Engine> ShowStartFault(const LaunchOptions& options, std::shared_ptr<Fonts> fonts,
+                                       const std::string& message) {
+    Devices devices{.fonts = std::move(fonts)};
+    auto engine = std::make_unique<Engine>(SetupFor(options, devices));
+    BuildStartFaultScreen(message);
     return engine;
 }

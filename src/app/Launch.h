@@ -38,6 +38,11 @@ struct Devices {
 /// Returns an exit status when the program should end here: after --help, or a wrong flag.
 std::optional<int> ReadCommandLine(CLI::App& app, LaunchOptions& options, int argc, char** argv);
 
-/// Makes the engine and builds the first scene, with the managers in it. `prepare` runs between the two.
+/// Makes the engine and builds the first scene, with the managers in it. `prepare` runs between the two. Throws
+/// `StartFault` (app/StartFiles.h), before any scene is built, when a file that the game needs does not read.
 std::unique_ptr<Engine> LaunchGame(const LaunchOptions& options, Devices devices,
                                    const std::function<void()>& prepare = {});
+
+/// An engine that shows only the fault that ended the start, for a window to show until it is closed.
+std::unique_ptr<Engine> ShowStartFault(const LaunchOptions& options, std::shared_ptr<Fonts> fonts,
+                                       const std::string& message);

@@ -204,7 +204,7 @@ int GameBoard::GetChocolateNumberInGame() const { return static_cast<int>(AllOnG
 
 void GameBoard::UpdateScoreNew(int points) {
     if (gameScene->isWinPopupShowed) return;
-    gameState.score += points;
+    gameState.score = static_cast<int>(std::clamp<int64_t>(int64_t{gameState.score} + points, INT_MIN, INT_MAX));
     gameUi->SetScore(gameState.score);
     gameUi->SetProgressBar(gameState.score);
 }

@@ -5,6 +5,7 @@
 void HitItemController::OnCreate() { object->SetScale(0); }
 
 void HitItemController::OnFirstRun() {
+    Get<Rig>()->ExpectEvent(hitAni, hitEvent);
     Get<Rig>()->onEvent.Subscribe(this, [this](const std::string& event) {
         if (event == hitEvent) OnHitEvent.Raise();
     });

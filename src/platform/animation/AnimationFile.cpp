@@ -1,6 +1,7 @@
 #include "platform/animation/AnimationFile.h"
 
 #include "platform/core/Errors.h"
+#include "platform/core/Log.h"
 #include "platform/core/PerGame.h"
 #include "platform/json/JsonMapper.h"
 #include "platform/storage/Resources.h"
@@ -24,6 +25,9 @@ BOOST_DESCRIBE_STRUCT(AnimationFile::Slot, (AnimationFile::Part), (bone, sprite,
 BOOST_DESCRIBE_STRUCT(AnimationFile, (), (clips, bones, slots, skins, initial, triggers))
 
 namespace {
+
+/// Over twice the longest clip of the game's; whatever waits for the end of a longer one would seem to hang.
+constexpr float LONGEST_CLIP = 60;
 
 /// Checks a file that has just been read, and looks up the names in it.
 class Linker {
@@ -62,6 +66,8 @@ private:
 
     void LinkClip(AnimationClip& clip) {
         if (clip.length < 0) Fail("a clip's length is below 0", clip.name);
+        if (clip.length > LONGEST_CLIP) ShortenToLastKey(clip);
+        for (AnimationClip::Cue& cue : clip.events) BringIntoClip(clip, cue);
         CheckClipName(clip.next);
         for (AnimationCurve& curve : clip.curves) LinkCurve(curve);
         for (const auto& swap : clip.swaps) {
@@ -71,6 +77,29 @@ private:
         const auto earlier = [](const auto& a, const auto& b) { return a.time < b.time; };
         std::stable_sort(clip.events.begin(), clip.events.end(), earlier);
         std::stable_sort(clip.swaps.begin(), clip.swaps.end(), earlier);
+    }
+
+    /// A clip too long to wait for ends at the last of its keys, events and swaps that come before the limit.
+    void ShortenToLastKey(AnimationClip& clip) const {
+        float last = 0;
+        const auto reach = [&last](float time) {
+            if (time <= LONGEST_CLIP) last = std::max(last, time);
+        };
+        for (const AnimationCurve& curve : clip.curves) std::ranges::for_each(curve.times, reach);
+        for (const auto& cue : clip.events) reach(cue.time);
+        for (const auto& swap : clip.swaps) reach(swap.time);
+        Log::Notice(fmt::format("{}: {}: a length of {} s is above {} s; the clip ends at {} s", file.path, clip.name,
+                                clip.length, LONGEST_CLIP, last));
+        clip.length = last;
+    }
+
+    /// An event that the clip would never reach is raised at its end, or at its start for one before it.
+    void BringIntoClip(const AnimationClip& clip, AnimationClip::Cue& cue) const {
+        const float within = std::clamp(cue.time, 0.f, clip.length);
+        if (within == cue.time) return;
+        Log::Notice(fmt::format("{}: {}: the event \"{}\" at {} s is outside the clip's {} s; it is raised at {} s",
+                                file.path, clip.name, cue.name, cue.time, clip.length, within));
+        cue.time = within;
     }
 
     void LinkCurve(AnimationCurve& curve) const {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+struct AnimationClip;
+
 enum class Repeat { Once, Loop };
 
 /// A character or effect of sprites on bones, played from a rig resource (see docs/art.md). Track 0 is the main
@@ -34,6 +36,9 @@ public:
     /// Empty when the track has no clip.
     const std::string& CurrentClip(int track = 0) const;
     bool HasClip(std::string_view clip) const;
+    /// For an event that the game waits for. When the file lacks it, or the whole clip, this is told on stderr once,
+    /// and the event is raised as the clip ends; a missing clip then plays as one of no length.
+    void ExpectEvent(std::string_view clip, std::string_view event);
     float ClipLength(std::string_view clip) const;
     void SetSkin(std::string_view skin);
     const std::string& Skin() const;
@@ -47,6 +52,8 @@ private:
 
     void OnActivate() override;
     void OnDeactivate() override;
+    const AnimationClip* ClipToPlay(std::string_view clip);
+    void End(const AnimationClip& clip);
 
     std::unique_ptr<Playback> playback;
 };

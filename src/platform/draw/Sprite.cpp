@@ -1,6 +1,7 @@
 #include "platform/draw/Sprite.h"
 
 #include "platform/core/Errors.h"
+#include "platform/core/Log.h"
 #include "platform/core/PerGame.h"
 #include "platform/core/Screen.h"
 #include "platform/draw/SpriteData.h"
@@ -81,10 +82,19 @@ private:
         }
     }
 
+    /// One alias that does not read or names no sprite is left out alone, with a notice.
     void ReadAliases() {
-        using Aliases = std::map<std::string, std::string>;
-        for (const auto& [alias, name] : Json::Read<Aliases>(Resources::LoadText(ALIASES), ALIASES)) {
-            sprites.emplace(alias, Find(name));
+        const Json::Value aliases = Json::Parse(Resources::LoadText(ALIASES), ALIASES);
+        if (!aliases.is_object()) throw Json::Error(fmt::format("{}: expected an object", ALIASES));
+        for (const auto& [alias, name] : aliases.items()) {
+            const auto sprite = name.is_string() ? Find(name.get<std::string>()) : nullptr;
+            if (sprite) {
+                sprites.emplace(alias, sprite);
+            } else {
+                Log::Notice(fmt::format("{}: {}: {}; the alias is left out", ALIASES, alias,
+                                        name.is_string() ? "there is no sprite " + name.get<std::string>()
+                                                         : std::string("expected a text")));
+            }
         }
     }
 

@@ -46,6 +46,9 @@ void BlendCell(Ref<GameBoard> board, Vec2i cell) {
 } // namespace
 
 void BoosterController::OnFirstRun() {
+    shovelSkeletonAnimation->ExpectEvent(shovelAnimation, shovelBreakEvent);
+    twisterSkeletonAnimation->ExpectEvent(twistAnimationName,
+                                          twisterSkeletonAnimation->Get<SpinEventUtil>()->GetEventName());
     shovelSkeletonAnimation->onEvent.Subscribe(this, [this](const std::string& event) {
         if (event == shovelBreakEvent) Start(BreakShovelCell(GameScene::Instance->gameBoard));
     });

@@ -3,6 +3,8 @@
 #include "foundation/TaskUtil.h"
 #include "platform/animation/Rig.h"
 
+#include <utility>
+
 namespace {
 constexpr float SHOWN_SECONDS = 2.8f;
 }
@@ -10,8 +12,16 @@ constexpr float SHOWN_SECONDS = 2.8f;
 void LevelCompletePopup::OnFirstRun() {
     Popup::OnFirstRun();
     skeAni->onEvent.Subscribe(this, [this](const std::string& event) {
-        if (event == completeEvent) OnComplete.Raise();
+        if (event == completeEvent) Complete();
     });
-    const auto close = [this] { Close(); };
+    // A damaged rig may never raise the event, and the win popup would never come.
+    const auto close = [this] {
+        Complete();
+        Close();
+    };
     TaskUtil::Schedule(this, close, SHOWN_SECONDS);
+}
+
+void LevelCompletePopup::Complete() {
+    if (!std::exchange(completed, true)) OnComplete.Raise();
 }

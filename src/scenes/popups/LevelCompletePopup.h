@@ -8,10 +8,13 @@
 class LevelCompletePopup : public Popup {
 public:
     Ref<Rig> skeAni;
-    /// The event of the animation that raises `OnComplete`.
+    /// The event of the animation that raises `OnComplete`; it is raised on closing at the latest.
     std::string completeEvent;
     Event<> OnComplete;
 
 private:
     void OnFirstRun() override;
+    void Complete();
+
+    bool completed = false;
 };

@@ -57,6 +57,8 @@ struct GameConfiguration {
         {BoosterType::Shovel, 1}, {BoosterType::Bulldozer, 1}, {BoosterType::ExtraMoves, 1}, {BoosterType::Blender, 1}};
     int rewardedAdCoins = 0;
 
+    /// The values of the shipped file, which stand in for any that a file gets wrong.
+    static GameConfiguration BuiltIn();
     /// Asks the remote configuration each time.
     static int GetBoosterCost(BoosterType boosterType);
     /// A kind that the file leaves out gives as many as it would without a file.
@@ -64,5 +66,9 @@ struct GameConfiguration {
     int GetTileScore(Ref<Tile> tile) const;
     int GetElementScore(ElementType type) const;
 };
+
+/// The resource "game_configuration". A file that does not read gives `BuiltIn()`; a value that does not read or is
+/// out of its range gives the built-in one for its key. Each is named on stderr.
+GameConfiguration ReadGameConfiguration();
 
 } // namespace Cordale::Game::Common

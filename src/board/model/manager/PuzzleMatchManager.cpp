@@ -1,6 +1,5 @@
 #include "board/model/manager/PuzzleMatchManager.h"
 
-#include "foundation/FileUtils.h"
 #include "foundation/GameSetting.h"
 #include "meta/inbox/MessengerSystem.h"
 #include "meta/quests/QuestSystem.h"
@@ -24,8 +23,8 @@ void PuzzleMatchManager::OnInit() {
     coinsSystem = Get<CoinsSystem>();
     starsSystem = Get<StarSystem>();
     randomManager = Get<RandomManager>();
-    gameConfig = FileUtils::LoadJsonRecord<GameConfiguration>("game_configuration");
-    scoreConfig = FileUtils::LoadJsonRecord<ScoreConfig>("score_configuration");
+    gameConfig = ReadGameConfiguration();
+    scoreConfig = ReadScoreConfig();
     WriteFirstRunValues();
 }
 

@@ -69,4 +69,7 @@ struct ScoreConfig {
     int FROG_MODE_WIN = 10000;
 };
 
+/// The resource "score_configuration", read as `ReadGameConfiguration` reads its own, with the values above built in.
+ScoreConfig ReadScoreConfig();
+
 } // namespace Cordale::Game::Common

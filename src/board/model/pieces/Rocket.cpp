@@ -57,6 +57,7 @@ void RocketAnimation::ActiveRocket(int number) {
 }
 
 void RocketAnimation::OnCreate() {
+    skeletonAnimation->ExpectEvent(active, activeEvent);
     skeletonAnimation->onEvent.Subscribe(this, [this](const std::string& name) {
         if (name != activeEvent) return;
         Log::Info("Rocket OnActiveEvent");

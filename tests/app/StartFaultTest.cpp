@@ -1,0 +1,118 @@
+#include "app/Launch.h"
+#include "app/StartFiles.h"
+#include "platform/core/Errors.h"
+#include "platform/desktop/FontFiles.h"
+#include "platform/desktop/Window.h"
+#include "platform/draw/Text.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Folders.h"
+#include "support/VirtualDisplay.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+namespace {
+
+using testing::HasSubstr;
+
+struct Damage {
+    const char* file;
+    const char* text;
+    const char* fault;
+};
+
+/// Files that the game cannot start without, damaged as a cut download or a careless edit leaves them.
+const std::vector<Damage> DAMAGES{
+    {"app_settings.json", R"({"identifier": "games.toffeetrail", "vers)", "app_settings.json: parse error"},
+    {"app_settings.json", R"({"identifier": "games.toffeetrail", "version": 5})",
+     "app_settings.json: version: expected a text"},
+    {"app_settings.json", R"({"identifier": "games.toffeetrail", "version": ""})", "app_settings.json: version:"},
+    {"app_settings.json", "[]", "app_settings.json: expected an object"},
+    {"sprites.json", "{", "sprites.json: parse error"},
+    {"sprites.json", R"({"pages": [], "sprites": []})", "sprites.json: pages: expected a list that is not empty"},
+    {"sprites.json", R"({"pages": [{"file": "Atlases/none.tga"}], "sprites": [{"name": "a"}]})",
+     "sprites.json: pages: Atlases/none.tga is missing"},
+    {"sprites.json", R"({"pages": [7], "sprites": [{"name": "a"}]})",
+     "sprites.json: pages: expected an object with a file name"},
+    {"Fonts/Black.otf", "not a font", "cannot open Fonts/Black.otf"},
+};
+
+/// Runs a built program as a user would, with the damaged file in front of the shipped resources.
+struct Start {
+    int status = 0;
+    std::string output, errors;
+};
+
+Start RunProgram(const std::filesystem::path& folder, const std::string& program, const std::string& environment) {
+    const int status =
+        std::system(fmt::format("cd '{}' && printf 'state\\n' | env -u DISPLAY -u WAYLAND_DISPLAY {} timeout 60 '{}' "
+                                "--resources mine --data-dir data >output 2>errors",
+                                folder.string(), environment, (Folders::OfProgram() / program).string())
+                        .c_str());
+    return {WEXITSTATUS(status), Files::Read(folder / "output").value(), Files::Read(folder / "errors").value()};
+}
+
+TEST(StartFault, EndsTheStartOfBothProgramsWithTheFileAndTheFault) {
+    for (const Damage& damage : DAMAGES) {
+        const TemporaryFolder folder;
+        Files::Write(folder.Path() / "mine" / damage.file, damage.text);
+        const Start game = RunProgram(folder.Path(), "toffee-trail", "SDL_VIDEODRIVER=offscreen");
+        EXPECT_EQ(game.status, 1) << damage.text;
+        EXPECT_THAT(game.errors, HasSubstr(std::string("toffee-trail: cannot start: ") + damage.fault)) << damage.text;
+        const Start playtest = RunProgram(folder.Path(), "playtest", "");
+        EXPECT_EQ(playtest.status, 1) << damage.text;
+        EXPECT_THAT(playtest.errors, HasSubstr(std::string("playtest: cannot start: ") + damage.fault)) << damage.text;
+        EXPECT_THAT(playtest.output, HasSubstr(damage.fault)) << damage.text;
+    }
+}
+
+/// Looks at the screen once the window has been up a while, and closes it.
+class Onlooker : public Component {
+public:
+    int litPixels = 0;
+
+    Routine Look(const VirtualDisplay* display) {
+        co_await UnscaledSeconds(0.5f);
+        litPixels = display->LitPixels(OnDisplay({0, 0}));
+        App::Quit();
+    }
+};
+
+TEST(StartFault, TheWindowShowsTheFileAndTheFaultInsteadOfABlackScreen) {
+    const VirtualDisplay display;
+    const TemporaryFolder profile;
+    const TemporaryFolder resources;
+    Files::Write(resources.Path() / "app_settings.json", R"({"identifier": "games.toffeetrail", "version": 5})");
+    const LaunchOptions options{
+        .dataFolder = profile.Path(), .extraResources = resources.Path(), .windowSize = {270, 480}};
+    Window window("Toffee Trail", options.windowSize);
+    const auto fonts = std::make_shared<FontFiles>();
+    std::string fault;
+    try {
+        LaunchGame(options, {.fonts = fonts});
+    } catch (const StartFault& error) {
+        fault = error.fault;
+    }
+    ASSERT_EQ(fault, "app_settings.json: version: expected a text");
+
+    const auto engine = ShowStartFault(options, fonts, fault);
+    EXPECT_EQ(Object::Find("Fault")->Get<Text>()->text, fault);
+    const Ref<Onlooker> onlooker = Object::Create("Onlooker")->Add<Onlooker>();
+    onlooker->Start(onlooker->Look(&display));
+    window.Run(*engine);
+    EXPECT_GT(onlooker->litPixels, 0);
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
+TEST(StartFault, AFaultThatQuotesAWholeFileIsShownByItsHead) {
+    const TemporaryFolder profile;
+    const auto engine = ShowStartFault({.dataFolder = profile.Path()}, nullptr,
+                                       "app_settings.json: version: \"" + std::string(100'000, 'x') + "\"");
+    const std::string shown = Object::Find("Fault")->Get<Text>()->text;
+    EXPECT_THAT(shown, testing::StartsWith("app_settings.json: version: \"xxx"));
+    EXPECT_THAT(shown, testing::EndsWith("..."));
+    EXPECT_LE(shown.size(), 303U);
+}
+
+} // namespace

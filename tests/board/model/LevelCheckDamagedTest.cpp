@@ -11,16 +11,16 @@ using testing::HasSubstr;
 using testing::StartsWith;
 using testing::ThrowsMessage;
 
-std::string Tagged(std::string_view type, std::string_view members = R"("note": 0)") {
+std::string TaggedRecord(std::string_view type, std::string_view members = R"("note": 0)") {
     return fmt::format(R"({{"$type": "Cordale.Game.Common.{}", {}}})", type, members);
 }
 
-std::string Candy() { return Tagged("CandyTile", R"("type": "RandomCandy")"); }
+std::string Candy() { return TaggedRecord("CandyTile", R"("type": "RandomCandy")"); }
 
 /// Level 900: four by four random candies of four colours, the first cell and the goal as given. `members` replace
 /// its own.
-std::string LevelText(const std::string& goal, const std::string& members = R"("note": 0)",
-                      const std::string& firstCell = Candy()) {
+std::string LevelOfGoal(const std::string& goal, const std::string& members = R"("note": 0)",
+                        const std::string& firstCell = Candy()) {
     std::string cells = firstCell;
     for (int cell = 1; cell < 16; ++cell) cells += ", " + Candy();
     return fmt::format(R"({{"id": 900, "width": 4, "height": 4, "limit": 9,
@@ -28,10 +28,12 @@ std::string LevelText(const std::string& goal, const std::string& members = R"("
                        cells, goal, members);
 }
 
-std::string Goal(std::string_view type, std::string_view members = R"("amount": 1)") { return Tagged(type, members); }
+std::string Goal(std::string_view type, std::string_view members = R"("amount": 1)") {
+    return TaggedRecord(type, members);
+}
 
 std::string OnFirstCell(const std::string& goal, const std::string& cell) {
-    return LevelText(goal, R"("note": 0)", cell);
+    return LevelOfGoal(goal, R"("note": 0)", cell);
 }
 
 /// Each text, loaded as a level file, is refused with a fault that names the file and the member.
@@ -48,22 +50,23 @@ void ExpectRefused(const std::vector<std::pair<std::string, std::string>>& cases
 /// A board of random candies, `holes` of them holes, with these colours.
 std::string OpenBoard(int width, int height, std::string_view colors, int holes = 0) {
     std::string cells = Candy();
-    for (int cell = 1; cell < width * height; ++cell) cells += ", " + (cell <= holes ? Tagged("HoleTile") : Candy());
+    for (int cell = 1; cell < width * height; ++cell)
+        cells += ", " + (cell <= holes ? TaggedRecord("HoleTile") : Candy());
     return fmt::format(R"({{"id": 900, "width": {}, "height": {}, "limit": 9, "availableColors": {}, "tiles": [{}],
         "goals": [{}]}})",
-                       width, height, colors, cells, Tagged("CollectCandyGoal"));
+                       width, height, colors, cells, TaggedRecord("CollectCandyGoal"));
 }
 
 std::string Row(int width, const std::string& cells) {
     return fmt::format(R"({{"id": 900, "width": {}, "height": 1, "limit": 9, "goals": [{}],
         "availableColors": ["Red", "Blue", "Green", "Yellow"], "tiles": [{}]}})",
-                       width, Tagged("CollectCandyGoal"), cells);
+                       width, TaggedRecord("CollectCandyGoal"), cells);
 }
 
 TEST(LevelCheck, RefusesTooFewColoursForTheBoardAndABoardOnWhichNoSwapCanDoAnything) {
     const std::string three = R"(["Red", "Blue", "Green"])";
-    const std::string rock = Tagged("SpecialBlockTile", R"("type": "Unbreakable")");
-    const std::string bomb = Tagged("SpecialCandyTile", R"("type": "ColorBomb")");
+    const std::string rock = TaggedRecord("SpecialBlockTile", R"("type": "Unbreakable")");
+    const std::string bomb = TaggedRecord("SpecialCandyTile", R"("type": "ColorBomb")");
     ExpectRefused({
         {OpenBoard(4, 4, R"(["Red"])"), "availableColors: 1 plain colours, but a deal without a ready line needs"},
         {OpenBoard(4, 4, R"(["Red", "Blue"])"), "availableColors: 2 plain colours"},
@@ -78,57 +81,58 @@ TEST(LevelCheck, RefusesTooFewColoursForTheBoardAndABoardOnWhichNoSwapCanDoAnyth
         {Row(3, "{}, {}, {}"), "tiles: no swap could ever make a line of three"},
         {Row(5, "{}, {}, " + rock + ", {}, {}"), "tiles: no swap could"},
         {Row(2, bomb + ", " + rock), "tiles: no swap could"},
-        {Row(2, Tagged("SpecialCandyTile", R"("type": "RedCandyWrapped")") + ", {}"), "tiles: no swap could"},
+        {Row(2, TaggedRecord("SpecialCandyTile", R"("type": "RedCandyWrapped")") + ", {}"), "tiles: no swap could"},
     });
 }
 
 TEST(LevelCheck, RefusesGoalsThatTheFileGivesNothingFor) {
     const std::string frogPath = R"("frogData": [{"x": 0, "y": 0}, {"x": 1, "y": 0}])";
     ExpectRefused({
-        {LevelText(Goal("CollectCandyGoal", R"("candyType": "Purple", "amount": 3)")),
+        {LevelOfGoal(Goal("CollectCandyGoal", R"("candyType": "Purple", "amount": 3)")),
          "goals[0].candyType: Purple is neither among the availableColors nor on the board"},
-        {LevelText(Goal("CollectMonekeyCandyGoal", R"("candyType": "Orange", "amount": 1)")),
+        {LevelOfGoal(Goal("CollectMonekeyCandyGoal", R"("candyType": "Orange", "amount": 1)")),
          "goals[0].candyType: Orange is neither among"},
-        {LevelText(Goal("CollectElementGoal", R"("elementType": "Ice", "amount": 1)")),
+        {LevelOfGoal(Goal("CollectElementGoal", R"("elementType": "Ice", "amount": 1)")),
          "goals[0].amount: 1 Ice asked, but 0 cells of the board can give it"},
         {OnFirstCell(Goal("CollectElementGoal", R"("elementType": "Ice3", "amount": 1)"),
-                     Tagged("CandyTile", R"("type": "RandomCandy", "aboveElement": "Ice3")")),
+                     TaggedRecord("CandyTile", R"("type": "RandomCandy", "aboveElement": "Ice3")")),
          "1 Ice3 asked, but 0 cells"},
         {OnFirstCell(Goal("CollectElementGoal", R"("elementType": "Biscuit1", "amount": 2)"),
-                     Tagged("CandyTile", R"("type": "RandomCandy", "belowElement": "Biscuit3")")),
+                     TaggedRecord("CandyTile", R"("type": "RandomCandy", "belowElement": "Biscuit3")")),
          "2 Biscuit1 asked, but 1 cells"},
         {OnFirstCell(Goal("CollectElementGoal", R"("elementType": "Prison3", "amount": 1)"),
-                     Tagged("CandyTile", R"("type": "RandomCandy", "aboveElement": "Prison2")")),
+                     TaggedRecord("CandyTile", R"("type": "RandomCandy", "aboveElement": "Prison2")")),
          "1 Prison3 asked"},
-        {LevelText(Goal("CollectSpecialBlockGoal", R"("specialBlockType": "Bug", "amount": 2)")),
+        {LevelOfGoal(Goal("CollectSpecialBlockGoal", R"("specialBlockType": "Bug", "amount": 2)")),
          "goals[0]: the board has no Bug"},
         {OnFirstCell(Goal("CollectSpecialBlockGoal", R"("specialBlockType": "Bug", "amount": 2)"),
-                     Tagged("SpecialBlockTile", R"("type": "Bug", "bugHealth": 2)")),
+                     TaggedRecord("SpecialBlockTile", R"("type": "Bug", "bugHealth": 2)")),
          "goals[0].amount: 2 Bug asked, but the board has 1"},
-        {LevelText(Goal("CollectSpecialBlockGoal", R"("specialBlockType": "BeeHouse", "amount": 1)")),
+        {LevelOfGoal(Goal("CollectSpecialBlockGoal", R"("specialBlockType": "BeeHouse", "amount": 1)")),
          "the board has no BeeHouse"},
-        {LevelText(Goal("CollectSpecialBlockGoal", R"("specialBlockType": "Rocket", "amount": 1)")),
+        {LevelOfGoal(Goal("CollectSpecialBlockGoal", R"("specialBlockType": "Rocket", "amount": 1)")),
          "the board has no Rocket"},
         {OnFirstCell(Goal("CollectSpecialBlockGoal", R"("specialBlockType": "Unbreakable", "amount": 1)"),
-                     Tagged("SpecialBlockTile", R"("type": "Unbreakable")")),
+                     TaggedRecord("SpecialBlockTile", R"("type": "Unbreakable")")),
          "goals[0].specialBlockType: an unbreakable block is never collected"},
-        {LevelText(Goal("CollectCollectableGoal", R"("collectableType": "Cherry", "amount": 2)")),
+        {LevelOfGoal(Goal("CollectCollectableGoal", R"("collectableType": "Cherry", "amount": 2)")),
          "goals[0]: a bring-down goal needs an exit in bringdownPositions"},
-        {LevelText(Goal("CollectAllBiscuitGoal", R"("note": 0)")), "goals[0]: the board has no biscuit"},
-        {LevelText(Goal("CollectAllIceGoal", R"("amount": 3)")), "goals[0]: the board has no ice"},
-        {LevelText(Goal("CollectAllTeddiesGoal", R"("note": 0)")), "goals[0]: the level has no teddies"},
-        {LevelText(Goal("DestroyAllChocolateGoal", R"("note": 0)")), "goals[0]: the board has no chocolate"},
-        {LevelText(Goal("CollectSnailGoal", R"("note": 0)")), "goals[0]: the board has no snail"},
-        {LevelText(Goal("KillBossGoal", R"("bossType": "Fox")")), "boss.type: None, but a goal asks to kill the boss"},
-        {LevelText(Goal("KillNewBoss1Goal", R"("color": "Purple")")), "goals[0].color: Purple is neither among"},
-        {LevelText(Goal("HoangTuEchGoal", R"("color": "Orange")"), frogPath),
+        {LevelOfGoal(Goal("CollectAllBiscuitGoal", R"("note": 0)")), "goals[0]: the board has no biscuit"},
+        {LevelOfGoal(Goal("CollectAllIceGoal", R"("amount": 3)")), "goals[0]: the board has no ice"},
+        {LevelOfGoal(Goal("CollectAllTeddiesGoal", R"("note": 0)")), "goals[0]: the level has no teddies"},
+        {LevelOfGoal(Goal("DestroyAllChocolateGoal", R"("note": 0)")), "goals[0]: the board has no chocolate"},
+        {LevelOfGoal(Goal("CollectSnailGoal", R"("note": 0)")), "goals[0]: the board has no snail"},
+        {LevelOfGoal(Goal("KillBossGoal", R"("bossType": "Fox")")),
+         "boss.type: None, but a goal asks to kill the boss"},
+        {LevelOfGoal(Goal("KillNewBoss1Goal", R"("color": "Purple")")), "goals[0].color: Purple is neither among"},
+        {LevelOfGoal(Goal("HoangTuEchGoal", R"("color": "Orange")"), frogPath),
          "goals[0].color: Orange is neither among"},
-        {LevelText(R"({"$type": "KillNewBoss2Goal", "color": "Purple"})"), "goals[0].color: Purple is neither"},
-        {LevelText(R"({"$type": "BossPvPGoal", "playerColor": "Red", "bossColor": "Orange"})"),
+        {LevelOfGoal(R"({"$type": "KillNewBoss2Goal", "color": "Purple"})"), "goals[0].color: Purple is neither"},
+        {LevelOfGoal(R"({"$type": "BossPvPGoal", "playerColor": "Red", "bossColor": "Orange"})"),
          "goals[0].bossColor: Orange is neither among"},
-        {LevelText(R"({"$type": "CollectShapeGoal", "subGoals": [{"color": "All"}, {"color": "Purple"}]})"),
+        {LevelOfGoal(R"({"$type": "CollectShapeGoal", "subGoals": [{"color": "All"}, {"color": "Purple"}]})"),
          "goals[0].subGoals[1].color: Purple is neither among"},
-        {LevelText(Goal("CollectCandyGoal") + ", " + Goal("CollectSnailGoal", R"("note": 0)")),
+        {LevelOfGoal(Goal("CollectCandyGoal") + ", " + Goal("CollectSnailGoal", R"("note": 0)")),
          "goals[1]: the board has no snail"},
     });
 }
@@ -136,36 +140,36 @@ TEST(LevelCheck, RefusesGoalsThatTheFileGivesNothingFor) {
 TEST(LevelCheck, TakesBoardsAndGoalsThatTheFileProvidesFor) {
     const std::vector<std::string> accepted{
         OnFirstCell(Goal("CollectCandyGoal", R"("candyType": "Purple", "amount": 5)"),
-                    Tagged("SpecialCandyTile", R"("type": "PurpleCandyWrapped")")),
+                    TaggedRecord("SpecialCandyTile", R"("type": "PurpleCandyWrapped")")),
         OnFirstCell(R"({"$type": "BossPvPGoal", "playerColor": "Red", "bossColor": "Orange"})",
-                    Tagged("CandyMonkeyTile", R"("type": "OrangeCandy")")),
+                    TaggedRecord("CandyMonkeyTile", R"("type": "OrangeCandy")")),
         OpenBoard(9, 10, R"(["Red", "Blue", "Green"])", 65),
         OpenBoard(5, 5, R"(["Red", "Blue", "Green"])"),
         OpenBoard(9, 10, R"(["Red", "Blue", "Green", "Yellow"])", 27),
         OpenBoard(9, 10, R"(["Red", "Blue", "Green", "Yellow", "Orange"])"),
         OpenBoard(9, 10, R"(["Red", "Blue", "Green", "Yellow", "BossItem_Fox"])"),
         Row(4, "{}, {}, {}, {}"),
-        Row(2, Tagged("SpecialCandyTile", R"("type": "ColorBomb")") + ", {}"),
-        Row(2, Tagged("SpecialCandyTile", R"("type": "RedCandyWrapped")") + ", " +
-                   Tagged("SpecialCandyTile", R"("type": "BlueCandyVerticalStriped")")),
+        Row(2, TaggedRecord("SpecialCandyTile", R"("type": "ColorBomb")") + ", {}"),
+        Row(2, TaggedRecord("SpecialCandyTile", R"("type": "RedCandyWrapped")") + ", " +
+                   TaggedRecord("SpecialCandyTile", R"("type": "BlueCandyVerticalStriped")")),
         OnFirstCell(Goal("CollectCandyGoal", R"("candyType": "Orange", "amount": 1)"),
-                    Tagged("CandyTile", R"("type": "OrangeCandy")")),
-        LevelText(Goal("CollectCandyGoal", R"("candyType": "BossItem_Fox", "amount": 0)")),
+                    TaggedRecord("CandyTile", R"("type": "OrangeCandy")")),
+        LevelOfGoal(Goal("CollectCandyGoal", R"("candyType": "BossItem_Fox", "amount": 0)")),
         OnFirstCell(Goal("CollectElementGoal", R"("elementType": "Ice", "amount": 1)"),
-                    Tagged("CandyTile", R"("type": "RandomCandy", "aboveElement": "Ice3")")),
+                    TaggedRecord("CandyTile", R"("type": "RandomCandy", "aboveElement": "Ice3")")),
         OnFirstCell(Goal("CollectElementGoal", R"("elementType": "Biscuit1", "amount": 1)"),
-                    Tagged("CandyTile", R"("type": "RandomCandy", "belowElement": "Biscuit3")")),
+                    TaggedRecord("CandyTile", R"("type": "RandomCandy", "belowElement": "Biscuit3")")),
         OnFirstCell(Goal("CollectElementGoal", R"("elementType": "TeddyX1", "amount": 1)"),
                     R"({"aboveElement": "TeddyX2"})"),
         OnFirstCell(Goal("CollectSpecialBlockGoal", R"("specialBlockType": "Bug", "amount": 1)"),
-                    Tagged("SpecialBlockTile", R"("type": "Bug", "bugHealth": 2)")),
-        LevelText(Goal("CollectSpecialBlockGoal", R"("specialBlockType": "Rocket", "amount": 3)"),
-                  R"("spawnRocketPercent": 5)"),
+                    TaggedRecord("SpecialBlockTile", R"("type": "Bug", "bugHealth": 2)")),
+        LevelOfGoal(Goal("CollectSpecialBlockGoal", R"("specialBlockType": "Rocket", "amount": 3)"),
+                    R"("spawnRocketPercent": 5)"),
         OnFirstCell(Goal("CollectSpecialBlockGoal", R"("specialBlockType": "Chocolate", "amount": 9)"),
-                    Tagged("SpecialBlockTile", R"("type": "Chocolate")")),
-        LevelText(Goal("CollectCollectableGoal", R"("amount": 2)"), R"("bringdownPositions": [{"x": 1, "y": 3}])"),
-        LevelText(Goal("KillBossGoal", R"("bossType": "Fox")"), R"("boss": {"type": "Fox"})"),
-        LevelText(R"({"$type": "CollectShapeGoal", "subGoals": [{"color": "All"}, {"color": "Yellow"}]})"),
+                    TaggedRecord("SpecialBlockTile", R"("type": "Chocolate")")),
+        LevelOfGoal(Goal("CollectCollectableGoal", R"("amount": 2)"), R"("bringdownPositions": [{"x": 1, "y": 3}])"),
+        LevelOfGoal(Goal("KillBossGoal", R"("bossType": "Fox")"), R"("boss": {"type": "Fox"})"),
+        LevelOfGoal(R"({"$type": "CollectShapeGoal", "subGoals": [{"color": "All"}, {"color": "Yellow"}]})"),
     };
     TestEngine engine;
     for (const std::string& text : accepted) {

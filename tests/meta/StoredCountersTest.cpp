@@ -1,6 +1,7 @@
 #include "board/model/manager/CoinsSystem.h"
 #include "foundation/GameSetting.h"
 #include "meta/panel/QuestUIController.h"
+#include "meta/panel/QuestUIItemHolder.h"
 #include "meta/prompts/FlashSaleController.h"
 #include "meta/prompts/RateController.h"
 #include "meta/quests/QuestGroup.h"
@@ -72,6 +73,11 @@ Ref<QuestGroup> Chain(const char* name) { return QuestManager::Instance->object-
 
 std::shared_ptr<BaseQuest> QuestOf(const char* chain, size_t index) { return Chain(chain)->quests.at(index); }
 
+std::shared_ptr<BaseQuest> QuestNamed(const char* chain, const std::string& name) {
+    const auto& quests = Chain(chain)->quests;
+    return *std::ranges::find(quests, name, &BaseQuest::name);
+}
+
 struct StoredCase {
     const char* key;
     const char* stored;
@@ -101,6 +107,13 @@ TEST(StoredCounters, EachIsReadWithinWhatTheGameHasAndNamedOnce) {
         {"QuestHeaderBug1", "99", [] { return static_cast<int>(QuestOf("Bug", 0)->State()); }, 1},
         {"QuestHeaderBug2", "-6", [] { return static_cast<int>(QuestOf("Bug", 1)->State()); }, 0},
         {"QuestHeaderBug1SortIndex", "-7", [] { return QuestOf("Bug", 0)->SortIndex(); }, 0},
+        {"NewWinBossQuestBoss3", "9",
+         [] {
+             QuestNamed("Boss", "Boss3")->RewardHolder();
+             return Prefs::GetInt("NewWinBossQuestBoss3") / 4;
+         },
+         0},
+        {"CAN_SPIN", "7", [] { return SpinManager::CanSpin() ? 1 : 0; }, 1},
         {"Bug1_Collect", "-40",
          [] { return dynamic_cast<const CollectQuest&>(*QuestOf("Bug", 0)).CurrentCollectNumber(); }, 0},
     };
@@ -151,6 +164,11 @@ TEST(StoredCounters, AQuestStateThatStandsForNothingReadsAsItsPlaceInTheChain) {
         EXPECT_EQ(TimesNamed(profile.said, key), 1) << key << " in " << profile.said;
     }
     EXPECT_EQ(dynamic_cast<const CollectQuest&>(*QuestOf("Bug", 1)).CurrentCollectNumber(), 0);
+    std::vector<std::string> rows;
+    for (const auto row : Object::Root().AllInChildren<QuestUIItemHolder>(Search::All))
+        rows.push_back(row->description->text);
+    EXPECT_THAT(rows, Contains(QuestOf("Bug", 1)->GetDescription())) << "the panel lists the quest that runs";
+    EXPECT_THAT(rows, Not(Contains(QuestOf("Bug", 0)->GetDescription())));
     EXPECT_EQ(Errors::Count(), 0);
 }
 

@@ -155,7 +155,13 @@ RewardHolder NewWinBossQuest::RewardHolder() const {
     if (passLevel < FIRST_BOSS_WITH_DRAWN_REWARD) return rewardHolder;
     const std::string key = "NewWinBossQuest" + name;
     const auto drawn = [&key] { return static_cast<size_t>(Prefs::GetInt(key, -1)); };
-    if (drawn() >= BOSS_REWARDS.size()) Prefs::SetInt(key, Random::Range(0, static_cast<int>(BOSS_REWARDS.size())));
+    if (drawn() >= BOSS_REWARDS.size()) {
+        if (Prefs::HasKey(key)) {
+            Prefs::NameDamaged(key, fmt::format("{} is no place in the table of rewards, drawn again",
+                                                Json::Head(Prefs::GetAsJson(key).value_or(""))));
+        }
+        Prefs::SetInt(key, Random::Range(0, static_cast<int>(BOSS_REWARDS.size())));
+    }
     return BOSS_REWARDS.at(drawn());
 }
 

@@ -259,7 +259,8 @@ TEST(StoredCounters, AnUnpaidPrizeIsPaidOnlyAsTheWheelPaysIt) {
 }
 
 TEST(StoredCounters, ANoticeQuotesOnlyTheHeadOfAHugeKey) {
-    const std::string key(10'000'000, 'k');
+    std::string key;
+    key.resize(10'000'000, 'k');
     CountersProfile profile(fmt::format(R"("{}": [1], "num_coins": 70)", key));
     EXPECT_EQ(CoinsSystem::Coin(), 70);
     EXPECT_THAT(profile.said, HasSubstr("kkk..."));

@@ -258,13 +258,18 @@ TEST(StoredCounters, AnUnpaidPrizeIsPaidOnlyAsTheWheelPaysIt) {
     }
 }
 
-TEST(StoredCounters, ANoticeQuotesOnlyTheHeadOfAHugeKey) {
-    std::string key;
-    key.resize(10'000'000, 'k');
-    CountersProfile profile(fmt::format(R"("{}": [1], "num_coins": 70)", key));
+TEST(StoredCounters, ANoticeQuotesOnlyTheHeadOfAHugeKeyOrValue) {
+    std::string huge;
+    huge.resize(10'000'000, 'k');
+    CountersProfile profile(fmt::format(R"("{0}": [1], "num_coins": 70, "QuestHeaderBug1": "{0}",
+        "lastTimeFreeSpin": "{0}", "SpinUnpaidType": "{0}")",
+                                        huge));
+    profile.OpenMap();
     EXPECT_EQ(CoinsSystem::Coin(), 70);
+    for (const char* key : {"QuestHeaderBug1", "lastTimeFreeSpin", "SpinUnpaidType"})
+        EXPECT_EQ(TimesNamed(profile.said, key), 1) << key;
     EXPECT_THAT(profile.said, HasSubstr("kkk..."));
-    EXPECT_LT(profile.said.size(), 2000u) << "no line quotes the whole key";
+    EXPECT_LT(profile.said.size(), 3000u) << "no line quotes the whole key or value";
 }
 
 } // namespace

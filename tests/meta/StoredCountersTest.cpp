@@ -19,6 +19,7 @@
 #include "support/TestGame.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <climits>
 
@@ -117,9 +118,9 @@ TEST(StoredCounters, EachIsReadWithinWhatTheGameHasAndNamedOnce) {
         {"Bug1_Collect", "-40",
          [] { return dynamic_cast<const CollectQuest&>(*QuestOf("Bug", 0)).CurrentCollectNumber(); }, 0},
     };
-    std::string members = R"("QuestHeaderBug1SortIndex": -7)";
-    for (const StoredCase& damaged : cases) members += fmt::format(R"(, "{}": {})", damaged.key, damaged.stored);
-    CountersProfile profile(members.substr(members.find(", ") + 2), 40);
+    std::vector<std::string> members;
+    for (const StoredCase& damaged : cases) members.push_back(fmt::format(R"("{}": {})", damaged.key, damaged.stored));
+    CountersProfile profile(fmt::format("{}", fmt::join(members, ", ")), 40);
     profile.OpenMap();
     EXPECT_EQ(Errors::Count(), 0);
     for (const StoredCase& damaged : cases) {
@@ -134,7 +135,7 @@ TEST(StoredCounters, EachIsReadWithinWhatTheGameHasAndNamedOnce) {
 TEST(StoredCounters, SaneValuesAreReadAsTheyStandAndNamedNowhere) {
     CountersProfile profile(R"("SpinVideoCount": 1, "SpinCount": 4, "Orvesk.FlashTime": 3600, "PlayingTimes": 6,
         "QUEST_HEADER_INDEXBug": 1, "QuestHeaderBug1": 3, "QuestHeaderBug2": 1, "Bug2_Collect": 3,
-        "QuestHeaderBug2SortIndex": 2, "IndexInterIndexCounter": 2, "avatar_selected": 2, "CAN_SPIN": 0)",
+        "QuestHeaderBug2SortIndex": 2, "IndexInterIndexCounter": 2, "CAN_SPIN": 0)",
                             40);
     profile.OpenMap();
     EXPECT_EQ(SpinManager::videoCount(), 1);

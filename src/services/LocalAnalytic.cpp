@@ -2,16 +2,30 @@
 
 #include "foundation/Counting.h"
 #include "platform/Engine.h"
+#include "platform/json/Json.h"
 #include "platform/storage/Prefs.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <climits>
+
 namespace Orvesk::Analytic {
 namespace {
 
+/// Seconds of play; below 0, or not a number, reads as 0 and is named.
+float StoredSeconds(const char* key) {
+    const float stored = Prefs::GetFloat(key, -1);
+    if (stored >= 0 || !Prefs::HasKey(key)) return std::max(stored, 0.0f);
+    Prefs::NameDamaged(key, fmt::format("{} is no time of play, read as 0", Json::Head(*Prefs::GetAsJson(key))));
+    return 0;
+}
+
+int StoredCount(const char* key) { return Prefs::GetIntWithin(key, 0, INT_MAX); }
+
 /// After some days of play a float is too coarse to grow by one frame, so what it could not take is carried over.
 void AddFrame(const char* key, double& remainder) {
-    const double seconds = static_cast<double>(Prefs::GetFloat(key)) + remainder + Time::Delta();
+    const double seconds = static_cast<double>(StoredSeconds(key)) + remainder + Time::Delta();
     const auto stored = static_cast<float>(seconds);
     Prefs::SetFloat(key, stored);
     remainder = seconds - stored;
@@ -19,15 +33,15 @@ void AddFrame(const char* key, double& remainder) {
 
 } // namespace
 
-float LocalAnalytic::timeInGame() { return Prefs::GetFloat(APP_TIME_KEY); }
+float LocalAnalytic::timeInGame() { return StoredSeconds(APP_TIME_KEY); }
 void LocalAnalytic::SetTimeInGame(float seconds) { Prefs::SetFloat(APP_TIME_KEY, seconds); }
-float LocalAnalytic::timeInGameToDay() { return Prefs::GetFloat(APP_TIME_IN_DAY_KEY); }
+float LocalAnalytic::timeInGameToDay() { return StoredSeconds(APP_TIME_IN_DAY_KEY); }
 void LocalAnalytic::SetTimeInGameToDay(float seconds) { Prefs::SetFloat(APP_TIME_IN_DAY_KEY, seconds); }
-int LocalAnalytic::logAppNumber() { return Prefs::GetInt(LOG_APP_NUMBER_KEY); }
+int LocalAnalytic::logAppNumber() { return StoredCount(LOG_APP_NUMBER_KEY); }
 void LocalAnalytic::SetLogAppNumber(int launches) { Prefs::SetInt(LOG_APP_NUMBER_KEY, launches); }
-int LocalAnalytic::logAppNumberInDay() { return Prefs::GetInt(LOG_APP_NUMBER_IN_DAY_KEY); }
+int LocalAnalytic::logAppNumberInDay() { return StoredCount(LOG_APP_NUMBER_IN_DAY_KEY); }
 void LocalAnalytic::SetLogAppNumberInDay(int launches) { Prefs::SetInt(LOG_APP_NUMBER_IN_DAY_KEY, launches); }
-int LocalAnalytic::logAppDay() { return Prefs::GetInt(LOG_APP_DAY_KEY); }
+int LocalAnalytic::logAppDay() { return StoredCount(LOG_APP_DAY_KEY); }
 void LocalAnalytic::SetLogAppDay(int days) { Prefs::SetInt(LOG_APP_DAY_KEY, days); }
 std::string LocalAnalytic::LastDayValue() { return Prefs::GetString(LAST_DAY_KEY, "lastDay"); }
 void LocalAnalytic::SetLastDayValue(const std::string& day) { Prefs::SetString(LAST_DAY_KEY, day); }

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -21,7 +22,7 @@ bool WaitsForClaim(const std::shared_ptr<BaseQuest>& quest) { return quest && qu
 
 } // namespace
 
-int QuestUIController::InsertIndexCounter() { return Prefs::GetInt(INSERT_INDEX_KEY); }
+int QuestUIController::InsertIndexCounter() { return Prefs::GetIntWithin(INSERT_INDEX_KEY, 0, INT_MAX); }
 
 void QuestUIController::SetInsertIndexCounter(int value) { Prefs::SetInt(INSERT_INDEX_KEY, value); }
 

@@ -8,6 +8,7 @@
 namespace Orvesk::FlashSale {
 
 constexpr const char* START_TIME_KEY = "Orvesk.FlashTime";
+constexpr int SECONDS_A_DAY = 24 * 60 * 60;
 
 bool FlashSaleController::IsShowFlashSale() {
     return Analytic::LocalAnalytic::logAppDay() >= 2 && Analytic::LocalAnalytic::logAppNumberInDay() == 1;
@@ -18,7 +19,7 @@ int FlashSaleController::GetSecondTime(LocalTime time) {
     return static_cast<int>(floor<seconds>(time - floor<days>(time)).count());
 }
 
-int FlashSaleController::StartTimeFlashSale() { return Prefs::GetInt(START_TIME_KEY); }
+int FlashSaleController::StartTimeFlashSale() { return Prefs::GetIntWithin(START_TIME_KEY, 0, SECONDS_A_DAY - 1); }
 
 void FlashSaleController::StartFlashSale() {
     itemIndex = Random::Range(0, static_cast<int>(itemList.size()));

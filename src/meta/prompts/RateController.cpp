@@ -7,6 +7,8 @@
 #include "platform/storage/Prefs.h"
 #include "scenes/BaseScene.h"
 
+#include <climits>
+
 namespace {
 constexpr const char* RATED_KEY = "Rated";
 constexpr const char* PLAYING_TIMES_KEY = "PlayingTimes";
@@ -16,7 +18,7 @@ constexpr int LEVELS_BETWEEN_ASKING = 5;
 
 bool RateController::IsRated() { return Prefs::GetInt(RATED_KEY) == 1; }
 
-int RateController::PlayingTimes() { return Prefs::GetInt(PLAYING_TIMES_KEY); }
+int RateController::PlayingTimes() { return Prefs::GetIntWithin(PLAYING_TIMES_KEY, 0, INT_MAX); }
 
 void RateController::OpenRateLink() { App::GetServices().links->Open(App::GetServices().StorePageAddress()); }
 

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 
 BOOST_DESCRIBE_ENUM(QuestState, Waitting, Processing, Complete, Claimed)
 BOOST_DESCRIBE_STRUCT(RewardHolder, (), (rewardType, rewardNumber))
@@ -84,11 +85,30 @@ std::optional<std::string> NewWinBossQuest::FindFault() const {
     return std::nullopt;
 }
 
-QuestState BaseQuest::State() const { return static_cast<QuestState>(Prefs::GetInt(HeaderKey + name)); }
+QuestState BaseQuest::State() const {
+    const std::string key = HeaderKey + name;
+    if (!Prefs::HasKey(key)) return QuestState::Waitting;
+    const int stored = Prefs::GetInt(key, -1);
+    if (stored >= 0 && stored <= static_cast<int>(QuestState::Claimed)) return static_cast<QuestState>(stored);
+    const QuestState byPlace = StateByPlace();
+    Prefs::NameDamaged(key, fmt::format("{} stands for no state of a quest, read as {}",
+                                        Json::Head(Prefs::GetAsJson(key).value_or("")), NameOf(byPlace)));
+    return byPlace;
+}
+
+QuestState BaseQuest::StateByPlace() const {
+    if (!guestGroup) return QuestState::Waitting;
+    const auto& chain = guestGroup->quests;
+    const auto place = std::ranges::find(chain, name, &BaseQuest::name) - chain.begin();
+    const int current = guestGroup->QuestIndex();
+    if (place < current) return QuestState::Claimed;
+    if (place > current || !guestGroup->IsActive()) return QuestState::Waitting;
+    return QuestState::Processing;
+}
 
 void BaseQuest::SetState(QuestState state) { Prefs::SetInt(HeaderKey + name, static_cast<int>(state)); }
 
-int BaseQuest::SortIndex() const { return Prefs::GetInt(HeaderKey + name + SortIndexKey); }
+int BaseQuest::SortIndex() const { return Prefs::GetIntWithin(HeaderKey + name + SortIndexKey, 0, INT_MAX); }
 
 void BaseQuest::SetSortIndex(int index) { Prefs::SetInt(HeaderKey + name + SortIndexKey, index); }
 
@@ -111,7 +131,8 @@ bool BaseQuest::CanActive() const {
 
 Sprite BaseQuest::GetIcon() const { return guestGroup->questIcon; }
 
-int CollectQuest::CurrentCollectNumber() const { return Prefs::GetInt(GetCollectKey()); }
+// A count may pass the target, by what one move collects.
+int CollectQuest::CurrentCollectNumber() const { return Prefs::GetIntWithin(GetCollectKey(), 0, INT_MAX); }
 
 void CollectQuest::SetCurrentCollectNumber(int number) { Prefs::SetInt(GetCollectKey(), number); }
 
@@ -134,7 +155,13 @@ RewardHolder NewWinBossQuest::RewardHolder() const {
     if (passLevel < FIRST_BOSS_WITH_DRAWN_REWARD) return rewardHolder;
     const std::string key = "NewWinBossQuest" + name;
     const auto drawn = [&key] { return static_cast<size_t>(Prefs::GetInt(key, -1)); };
-    if (drawn() >= BOSS_REWARDS.size()) Prefs::SetInt(key, Random::Range(0, static_cast<int>(BOSS_REWARDS.size())));
+    if (drawn() >= BOSS_REWARDS.size()) {
+        if (Prefs::HasKey(key)) {
+            Prefs::NameDamaged(key, fmt::format("{} is no place in the table of rewards, drawn again",
+                                                Json::Head(Prefs::GetAsJson(key).value_or(""))));
+        }
+        Prefs::SetInt(key, Random::Range(0, static_cast<int>(BOSS_REWARDS.size())));
+    }
     return BOSS_REWARDS.at(drawn());
 }
 

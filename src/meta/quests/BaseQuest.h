@@ -53,6 +53,10 @@ public:
     virtual std::string GetDescription() const = 0;
     /// The first of its numbers or names that would pay wrongly or could never be shown, as "member: fault".
     virtual std::optional<std::string> FindFault() const;
+
+private:
+    /// What the quest's place in its chain says of it, for a stored state that stands for nothing.
+    QuestState StateByPlace() const;
 };
 
 /// Complete when its counter reaches `TargetNumber`.

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <climits>
 
 void QuestGroup::OnCreate() {
     quests.clear();
@@ -47,11 +48,14 @@ Ref<QuestGroup> QuestGroup::HolderOfName(const std::string& name) const {
     return {};
 }
 
-int QuestGroup::QuestIndex() const { return Prefs::GetInt(QUEST_HEADER_INDEX + object->name); }
+// Past the last quest, the chain is done.
+int QuestGroup::QuestIndex() const {
+    return Prefs::GetIntWithin(QUEST_HEADER_INDEX + object->name, 0, static_cast<int>(quests.size()));
+}
 
 void QuestGroup::SetQuestIndex(int index) { Prefs::SetInt(QUEST_HEADER_INDEX + object->name, index); }
 
-int QuestGroup::CollectValue() const { return Prefs::GetInt(QUEST_HEADER_COLLECT + object->name); }
+int QuestGroup::CollectValue() const { return Prefs::GetIntWithin(QUEST_HEADER_COLLECT + object->name, 0, INT_MAX); }
 
 void QuestGroup::SetCollectValue(int value) { Prefs::SetInt(QUEST_HEADER_COLLECT + object->name, value); }
 

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/draw/Text.h"
+#include "platform/json/Json.h"
 #include "platform/storage/Prefs.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
@@ -19,6 +20,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numeric>
 
@@ -34,19 +36,58 @@ constexpr const char* UNPAID_TYPE_KEY = "SpinUnpaidType";
 constexpr const char* UNPAID_AMOUNT_KEY = "SpinUnpaidAmount";
 
 constexpr int FULL_TURN = 360;
+/// The last second of the year 9999: no clock shows a later moment.
+constexpr float LATEST_MOMENT = 253402300799.0f;
+/// Seconds by which a float may miss today's clock: a stored moment so little ahead of it is no clock set back.
+constexpr int64_t FLOAT_ROUNDING = 256;
+
+/// The stored value as a notice quotes it.
+std::string Quoted(const char* key) { return Json::Head(Prefs::GetAsJson(key).value_or("")); }
+
+/// None, and named, for a number that is no kind of prize.
+std::optional<SpinType> StoredUnpaidType() {
+    const int stored = Prefs::GetInt(UNPAID_TYPE_KEY, -1);
+    if (stored >= 0 && stored <= static_cast<int>(SpinType::MiniTwister)) return static_cast<SpinType>(stored);
+    Prefs::NameDamaged(UNPAID_TYPE_KEY,
+                       fmt::format("{} is no prize of the wheel, nothing is paid", Quoted(UNPAID_TYPE_KEY)));
+    return std::nullopt;
+}
+
+/// The most that any slot of the wheel pays of this kind.
+int MostPaid(SpinType type) {
+    const ::SpinData& data = SpinData::Instance();
+    int64_t most = 0;
+    for (const auto* slots : {&data.spinItem1, &data.spinItem2, &data.spinItem3, &data.spinItem4}) {
+        for (const SpinItem& slot : *slots) {
+            if (slot.type == type) most = std::max(most, slot.GetValue());
+        }
+    }
+    return static_cast<int>(std::min<int64_t>(most, INT_MAX));
+}
 
 } // namespace
 
-bool SpinManager::CanSpin() { return Prefs::GetInt(CAN_SPIN_KEY, 1) == 1; }
+bool SpinManager::CanSpin() { return Prefs::GetIntWithin(CAN_SPIN_KEY, 0, 1, 1) == 1; }
 void SpinManager::SetCanSpin(bool can) { Prefs::SetInt(CAN_SPIN_KEY, can ? 1 : 0); }
 bool SpinManager::CanVideo() { return videoCount() <= 0 && AdsGameManager::Instance->IsVideoReady(); }
-int SpinManager::videoCount() { return Prefs::GetInt(VIDEO_COUNT_KEY); }
+int SpinManager::videoCount() { return Prefs::GetIntWithin(VIDEO_COUNT_KEY, 0, INT_MAX); }
 void SpinManager::SetVideoCount(int count) { Prefs::SetInt(VIDEO_COUNT_KEY, count); }
-int SpinManager::SpinCount() { return Prefs::GetInt(SPIN_COUNT_KEY); }
+int SpinManager::SpinCount() { return Prefs::GetIntWithin(SPIN_COUNT_KEY, 0, INT_MAX); }
 
 int64_t SpinManager::lastTimeFreeSpin() {
-    constexpr float BEYOND_ANY_CLOCK = 1e15f;
-    return static_cast<int64_t>(std::clamp(Prefs::GetFloat(LAST_FREE_SPIN_KEY), -BEYOND_ANY_CLOCK, BEYOND_ANY_CLOCK));
+    if (!Prefs::HasKey(LAST_FREE_SPIN_KEY)) return 0;
+    const float stored = Prefs::GetFloat(LAST_FREE_SPIN_KEY, -1);
+    const int64_t now = TimeUtils::CurrentSeconds();
+    if (stored >= 0 && stored <= LATEST_MOMENT) {
+        if (static_cast<int64_t>(stored) <= now + FLOAT_ROUNDING) return static_cast<int64_t>(stored);
+        // A clock that was set back must not make the wait longer than a whole one.
+    } else {
+        // As for a life, a moment that cannot be read starts the wait again.
+        Prefs::NameDamaged(LAST_FREE_SPIN_KEY, fmt::format("{} is no moment, the wait for a free spin starts again",
+                                                           Quoted(LAST_FREE_SPIN_KEY)));
+    }
+    ResetDailyCounterTime();
+    return now;
 }
 
 void SpinManager::ResetDailyCounterTime() {
@@ -93,7 +134,8 @@ Routine SpinManager::CountDown() {
 
 void SpinManager::Tick() {
     const int64_t minutes = RemoteConfigController::Instance->GetData<SpinerData>().CountDownSpinMinutes;
-    const int64_t remaining = std::max<int64_t>(lastTimeFreeSpin() + minutes * 60 - TimeUtils::CurrentSeconds(), 0);
+    const int64_t wait = std::max<int64_t>(minutes * 60, 0);
+    const int64_t remaining = std::clamp<int64_t>(lastTimeFreeSpin() + wait - TimeUtils::CurrentSeconds(), 0, wait);
     if (remaining == 0 && !CanSpin()) {
         SetCanSpin(true);
         SpinPopUp::SetUsedCoinForSpin(0);
@@ -164,12 +206,12 @@ float SpinManager::GetAngleForSpin() {
 
 void SpinManager::OnSpinCompleted() {
     if (!Prefs::HasKey(UNPAID_TYPE_KEY)) return;
-    const auto type = static_cast<SpinType>(Prefs::GetInt(UNPAID_TYPE_KEY));
-    const int amount = Prefs::GetInt(UNPAID_AMOUNT_KEY);
+    const std::optional<SpinType> type = StoredUnpaidType();
+    const int amount = type ? Prefs::GetIntWithin(UNPAID_AMOUNT_KEY, 0, MostPaid(*type)) : 0;
     // The claim goes first: granting saves, and a saved prize whose claim is still stored would be paid twice.
     Prefs::DeleteKey(UNPAID_TYPE_KEY);
     Prefs::DeleteKey(UNPAID_AMOUNT_KEY);
-    Grant(type, amount);
+    if (type) Grant(*type, amount);
 }
 
 SpinRewardData SpinManager::GetRewardData() const {

@@ -39,7 +39,7 @@ void WheelPick::OnFrame() {
     if (MyZ < AngleMax) direction = 1;
 }
 
-int SpinPopUp::usedCoinForSpin() { return std::clamp(Prefs::GetInt(COIN_SPINS_KEY), 0, MOST_COIN_SPINS); }
+int SpinPopUp::usedCoinForSpin() { return Prefs::GetIntWithin(COIN_SPINS_KEY, 0, MOST_COIN_SPINS); }
 void SpinPopUp::SetUsedCoinForSpin(int count) { Prefs::SetInt(COIN_SPINS_KEY, count); }
 
 void SpinPopUp::OnActivate() {

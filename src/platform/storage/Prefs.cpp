@@ -133,7 +133,8 @@ int GetIntWithin(std::string_view key, int lowest, int highest, int fallback) {
 }
 
 void NameDamaged(std::string_view key, std::string_view fault) {
-    if (store->named.emplace(key).second) Log::Notice(fmt::format("{}: {}: {}", store->file.string(), key, fault));
+    if (!store->named.emplace(key).second) return;
+    Log::Notice(fmt::format("{}: {}: {}", store->file.string(), Json::Head(key), fault));
 }
 
 void DeleteKey(std::string_view key) {

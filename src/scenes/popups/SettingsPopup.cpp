@@ -7,13 +7,16 @@
 #include "scenes/BaseScene.h"
 #include "scenes/popups/AlertPopup.h"
 
+#include <algorithm>
+
 namespace {
 constexpr const char* AVATAR_KEY = "avatar_selected";
 }
 
 void SettingsPopup::OnFirstRun() {
     Popup::OnFirstRun();
-    SelectAvatar(Prefs::GetInt(AVATAR_KEY));
+    const auto avatars = static_cast<int>(avatarToggleGroup->AllInChildren<Toggle>().size());
+    SelectAvatar(Prefs::GetIntWithin(AVATAR_KEY, 0, std::max(avatars - 1, 0)));
     soundSlider->SetValue(static_cast<float>(Prefs::GetInt(GameSetting::SOUND_PLAYERPREF_KEY)));
     musicSlider->SetValue(static_cast<float>(Prefs::GetInt(GameSetting::MUSIC_PLAYERPREF_KEY)));
 }

@@ -55,7 +55,14 @@ void GameBoard::ShuffleLevel() {
 Routine GameBoard::RegenerateLevel(float delay) {
     isShuffling = true;
     co_await Seconds(delay + NOTICE_DELAY);
-    gameScene->OpenPopup<Popup>("Popups/RegenLevelPopup", [this](Ref<Popup> popup) { shuffleNotice = popup; });
+    gameScene->OpenPopup<Popup>("Popups/RegenLevelPopup", [this](Ref<Popup> notice) {
+        // A shuffle stopped while its notice was loading leaves none behind.
+        if (isShuffling) {
+            shuffleNotice = notice;
+        } else {
+            notice->Close();
+        }
+    });
 
     // One more deal follows the last failed test, and the level is lost with its colours on the board.
     const int lastTestedDeal = DEALS_BEFORE_FIRST_TEST + SHUFFLE_OUT_COUNT - 1;
@@ -82,16 +89,15 @@ void GameBoard::DealNewColors() {
 }
 
 void GameBoard::EndShuffle() {
-    // Nothing can open over the notice, which covers the whole screen while the colours change.
-    gameScene->CloseCurrentPopup();
     isShuffling = false;
-    shuffleNotice = nullptr;
+    // Closed by its own handle, not as the top popup: a question tapped in the pause panel just before the notice
+    // came can open over it, and one opened before it lies under it and keeps its shade.
+    if (const Ref<Popup> notice = std::exchange(shuffleNotice, nullptr)) notice->Close();
 }
 
 void GameBoard::StopHighlightingAndShuffle() {
     SuggestController::Instance->ClearSuggestMatch();
     shuffle.Stop();
-    isShuffling = false;
     // The end of the level stops the shuffle, and its popups come over the notice.
-    if (const Ref<Popup> notice = std::exchange(shuffleNotice, nullptr)) notice->Close();
+    EndShuffle();
 }

@@ -6,8 +6,10 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 const Sketch NO_SWAP_LEFT{"R G B Y P", "B Y R G O", "O P G B R", "G B O P Y"};
@@ -35,42 +37,54 @@ void SwapAnyPossibleSwap(TestGame& game) {
     game.Move(cell(swaps.front().tileA), cell(swaps.front().tileB));
 }
 
-// The pause panel stays reachable until the notice lays its shade, and its Exit opens the leave question a moment
-// after the tap: early, under the notice; late, over it. Either way the shuffle's end takes down only its notice.
-TEST(ShuffleNotice, ALeaveQuestionTappedAsTheShuffleStartsOutlivesTheNoticeWithItsShade) {
+struct PausePanelQuestion {
+    const char* control;
+    const char* popup;
+    const char* answer;
+};
+
+// The pause panel stays reachable until the notice lays its shade, and its buttons open their popups a moment after
+// the tap: early, under the notice; late, over it. Either way the shuffle's end takes down only its notice, and the
+// popup keeps its shade, over which the pause panel cannot be reached.
+TEST(ShuffleNotice, APopupTappedOpenAsTheShuffleStartsOutlivesTheNoticeWithItsShade) {
     const int noticeShows = FramesUntilShuffleNoticeShows();
-    bool questionUnder = false, questionOver = false;
-    for (const int framesBeforeNotice : {24, 12, 8, 6, 4, 2}) {
-        SCOPED_TRACE(framesBeforeNotice);
-        TestGame game;
-        game.Play(SketchLevel(NO_SWAP_LEFT));
-        GameBoard& board = *game.Board();
-        const int startLimit = board.currentLimit;
-        game.Tap("Pause");
-        game.Wait(0.5);
-        board.ShuffleLevel();
-        for (int frame = 0; frame < noticeShows - framesBeforeNotice; ++frame) game.RunFrame();
-        game.Tap("Exit");
-        game.Wait(0.5);
-        const std::vector<std::string> stacked = StackedPopupNames(game);
-        ASSERT_THAT(stacked, UnorderedElementsAre("RegenLevelPopup", "BackHomePopup"));
-        (stacked.front() == "BackHomePopup" ? questionUnder : questionOver) = true;
+    const PausePanelQuestion questions[]{{"Exit", "BackHomePopup", "Stay"}, {"Shop", "ShopPopup", "Close"}};
+    for (const PausePanelQuestion& question : questions) {
+        bool openedUnder = false, openedOver = false;
+        for (const int framesBeforeNotice : {24, 12, 8, 6, 4, 2}) {
+            SCOPED_TRACE(std::string(question.control) + " " + std::to_string(framesBeforeNotice));
+            TestGame game;
+            game.Play(SketchLevel(NO_SWAP_LEFT));
+            GameBoard& board = *game.Board();
+            const int startLimit = board.currentLimit;
+            game.Tap("Pause");
+            game.Wait(0.5);
+            board.ShuffleLevel();
+            for (int frame = 0; frame < noticeShows - framesBeforeNotice; ++frame) game.RunFrame();
+            game.Tap(question.control);
+            game.Wait(0.5);
+            const std::vector<std::string> stacked = StackedPopupNames(game);
+            ASSERT_THAT(stacked, UnorderedElementsAre("RegenLevelPopup", question.popup));
+            (stacked.front() == question.popup ? openedUnder : openedOver) = true;
 
-        game.Settle();
-        EXPECT_FALSE(board.isShuffling);
-        EXPECT_THAT(StackedPopupNames(game), ElementsAre("BackHomePopup"));
-        EXPECT_EQ(board.gameScene->currentPanels.size(), 1U);
-        EXPECT_THAT(game.Controls(), UnorderedElementsAre("Leave", "Stay", "Close"));
+            game.Settle();
+            EXPECT_FALSE(board.isShuffling);
+            EXPECT_THAT(StackedPopupNames(game), ElementsAre(question.popup));
+            EXPECT_EQ(board.gameScene->currentPanels.size(), 1U);
+            for (const char* covered : {"Pause", "Replay", "Exit", "Sound", "Music"}) {
+                EXPECT_THAT(game.Controls(), Not(Contains(covered)));
+            }
 
-        game.Choose("Stay");
-        game.Choose("Pause");
-        EXPECT_THAT(game.Popups(), IsEmpty());
-        EXPECT_THAT(board.gameScene->currentPanels, IsEmpty());
-        SwapAnyPossibleSwap(game);
-        EXPECT_EQ(board.currentLimit, startLimit - 1);
+            game.Choose(question.answer);
+            game.Choose("Pause");
+            EXPECT_THAT(game.Popups(), IsEmpty());
+            EXPECT_THAT(board.gameScene->currentPanels, IsEmpty());
+            SwapAnyPossibleSwap(game);
+            EXPECT_EQ(board.currentLimit, startLimit - 1);
+        }
+        EXPECT_TRUE(openedUnder) << question.control;
+        EXPECT_TRUE(openedOver) << question.control;
     }
-    EXPECT_TRUE(questionUnder);
-    EXPECT_TRUE(questionOver);
 }
 
 TEST(ShuffleNotice, AShuffleStoppedWhileItsNoticeLoadsLeavesNoNotice) {

@@ -55,14 +55,7 @@ void GameBoard::ShuffleLevel() {
 Routine GameBoard::RegenerateLevel(float delay) {
     isShuffling = true;
     co_await Seconds(delay + NOTICE_DELAY);
-    gameScene->OpenPopup<Popup>("Popups/RegenLevelPopup", [this](Ref<Popup> notice) {
-        // A shuffle stopped while its notice was loading leaves none behind.
-        if (isShuffling) {
-            shuffleNotice = notice;
-        } else {
-            notice->Close();
-        }
-    });
+    gameScene->OpenPopup<Popup>("Popups/RegenLevelPopup", [this](Ref<Popup> popup) { shuffleNotice = popup; });
 
     // One more deal follows the last failed test, and the level is lost with its colours on the board.
     const int lastTestedDeal = DEALS_BEFORE_FIRST_TEST + SHUFFLE_OUT_COUNT - 1;

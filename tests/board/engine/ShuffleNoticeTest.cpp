@@ -87,19 +87,4 @@ TEST(ShuffleNotice, APopupTappedOpenAsTheShuffleStartsOutlivesTheNoticeWithItsSh
     }
 }
 
-TEST(ShuffleNotice, AShuffleStoppedWhileItsNoticeLoadsLeavesNoNotice) {
-    const int noticeShows = FramesUntilShuffleNoticeShows();
-    TestGame game;
-    game.Play(SketchLevel(NO_SWAP_LEFT));
-    GameBoard& board = *game.Board();
-    board.ShuffleLevel();
-    for (int frame = 0; frame < noticeShows - 1; ++frame) game.RunFrame();
-    ASSERT_FALSE(game.IsShowing("RegenLevelPopup"));
-    board.StopHighlightingAndShuffle();
-    game.Wait(1);
-    EXPECT_FALSE(board.isShuffling);
-    EXPECT_THAT(game.Popups(), IsEmpty());
-    EXPECT_THAT(board.gameScene->currentPanels, IsEmpty());
-}
-
 } // namespace

@@ -1,6 +1,8 @@
 #include "platform/core/Errors.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
+#include "scenes/hud/GameUi.h"
+#include "scenes/hud/GoalUiElement.h"
 #include "support/TestGame.h"
 
 #include <fmt/format.h>
@@ -112,6 +114,30 @@ TEST(DamagedEvents, APlayThatWaitsForTheEndOfAClipTheRigLacksGoesOnToItsEnd) {
         }
         game.expectedErrors = static_cast<int>(errors.size());
     }
+}
+
+/// A goal's bubble, with the count to reach, shows as its animal's appear clip ends.
+TEST(DamagedEvents, TheGoalsShowWhenTheAnimalsLackTheirAppearClip) {
+    TestGame game;
+    for (const char* animal : {"Chicken", "Pig", "Frog", "Mouse", "Sheep", "Dog"}) {
+        json rig = ShippedAnimation(std::string("Rigs/Animal") + animal);
+        rig["clips"].erase("appear");
+        game.AddResource(std::string("Rigs/Animal") + animal, rig.dump());
+    }
+    testing::internal::CaptureStderr();
+    game.EnterLevel(17);
+    game.Wait(3);
+    const std::string captured = testing::internal::GetCapturedStderr();
+    const auto widgets = game.Board()->gameUi->goalUiElements;
+    ASSERT_FALSE(widgets.empty());
+    for (const Ref<Cordale::Game::UI::GoalUiElement> widget : widgets) {
+        EXPECT_EQ(widget->bubbleTransform->Scale(), Vec2(1)) << widget->object->name;
+    }
+    EXPECT_THAT(captured, HasSubstr("Rigs/AnimalChicken: appear: there is no such clip; it ends as soon as it plays"));
+    const std::vector<std::string> errors = ReportedErrors(captured);
+    EXPECT_EQ(errors.size(), widgets.size());
+    for (const std::string& error : errors) EXPECT_THAT(error, testing::EndsWith("has no clip \"appear\""));
+    game.expectedErrors = static_cast<int>(errors.size());
 }
 
 } // namespace

@@ -48,6 +48,14 @@ TEST(DamagedEvents, TheCoinShopCanBeClosedWhateverItsAnimatorLacks) {
              animator.erase("initial");
          },
          "Animators/Popup: Open: there is no event \"Shown\", nor the clip; it is raised as the clip ends", 0},
+        {"opening clip renamed, without events",
+         [](json& animator) {
+             animator["clips"]["Opening"] = animator["clips"]["Open"];
+             animator["clips"]["Opening"]["events"] = json::array();
+             animator["clips"].erase("Open");
+             animator["initial"] = "Opening";
+         },
+         "Animators/Popup: Open: there is no event \"Shown\", nor the clip", 0},
         {"a file that is refused", [](json& animator) { animator["clips"]["Open"]["length"] = -1; },
          "Animators/Popup: Open: there is no event \"Shown\", nor the clip", 2},
         {"event after the end", [](json& animator) { animator["clips"]["Open"]["events"][0]["time"] = 9; },

@@ -16,7 +16,7 @@ struct Animator::Playback {
     ClipTrack track;
     std::vector<Ref<Object>> posed;
     StandIns standIns;
-    /// Played first when the file names no initial state.
+    /// A state that the file lacks and the game waits for, played before the initial one.
     std::string initialStandIn;
 };
 
@@ -56,10 +56,7 @@ void Animator::End(const AnimationClip& clip) {
 
 void Animator::ExpectEvent(std::string_view state, std::string_view event) {
     playback->standIns.ExpectEvent(*playback->file, state, event);
-    const bool standsIn = playback->standIns.Find(state) != nullptr;
-    if (standsIn && playback->file->initial.empty() && playback->initialStandIn.empty()) {
-        playback->initialStandIn = state;
-    }
+    if (playback->standIns.Find(state) && playback->initialStandIn.empty()) playback->initialStandIn = state;
 }
 
 const std::string& Animator::CurrentState() const { return playback->track.CurrentName(); }
@@ -84,10 +81,12 @@ void Animator::ApplyPoses() {
 void Animator::OnActivate() {
     playback->track.SetRunning(true);
     if (playback->track.Current()) return;
-    if (!playback->file->initial.empty()) {
-        Play(playback->file->initial);
-    } else if (const AnimationClip* standIn = playback->standIns.Find(playback->initialStandIn)) {
+    const std::string& initial = playback->file->initial;
+    if (const AnimationClip* standIn = playback->standIns.Find(playback->initialStandIn)) {
         playback->track.Play(*standIn, false);
+        if (const AnimationClip* first = playback->file->FindClip(initial)) playback->track.Queue(*first, first->loop);
+    } else if (!initial.empty()) {
+        Play(initial);
     }
 }
 

@@ -32,8 +32,8 @@ public:
     const std::string& CurrentState() const;
     float ClipLength(std::string_view state) const;
     /// For an event that the game waits for. When the file lacks it, or the whole state, this is told on stderr once,
-    /// and the event is raised as the state ends; a missing state then plays as one of no length, and plays first
-    /// when the file names no `initial` one (as a file that cannot be read names none).
+    /// and the event is raised as the state ends. A missing state then plays as one of no length, and first whenever
+    /// the animator becomes active, before the `initial` one: the game waits for it as the animator opens.
     void ExpectEvent(std::string_view state, std::string_view event);
 
     /// Called for drawing: writes the poses of this moment.

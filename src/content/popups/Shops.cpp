@@ -33,6 +33,7 @@ void AddVideoRow(Ref<ShopPopup> popup, Ref<Object> body, const Counter& coins) {
 void BuildShopPopup(Ref<Object> root) {
     const Ref<ShopPopup> popup = root->Add<ShopPopup>();
     const Ref<Object> body = AddDialog(popup, "Coin shop", {880, 880}).body;
+    root->Get<Animator>()->ExpectEvent("Open", "Shown");
     root->Get<Animator>()->onEvent.Subscribe(popup, [popup](const std::string& /*shown*/) { popup->OnShow(); });
 
     // The flying coins count this one up, so it does not follow the balance by itself.

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+struct AnimationClip;
+
 /// Plays clips on its object and that object's descendants, chosen by triggers. It sets their `Pose`, so it changes
 /// how they look and never where they are; while it is not enabled they show as they stand.
 ///
@@ -29,6 +31,10 @@ public:
     /// Empty when no clip has been played.
     const std::string& CurrentState() const;
     float ClipLength(std::string_view state) const;
+    /// For an event that the game waits for. When the file lacks it, or the whole state, this is told on stderr once,
+    /// and the event is raised as the state ends. A missing state then plays as one of no length, and first whenever
+    /// the animator becomes active, before the `initial` one: the game waits for it as the animator opens.
+    void ExpectEvent(std::string_view state, std::string_view event);
 
     /// Called for drawing: writes the poses of this moment.
     void ApplyPoses();
@@ -38,6 +44,8 @@ private:
 
     void OnActivate() override;
     void OnDeactivate() override;
+    const AnimationClip* StateToPlay(std::string_view state) const;
+    void End(const AnimationClip& clip);
 
     std::unique_ptr<Playback> playback;
 };

@@ -2,24 +2,14 @@
 
 #include "platform/animation/AnimationFile.h"
 #include "platform/animation/ClipTrack.h"
-#include "platform/core/Log.h"
-#include "platform/core/PerGame.h"
+#include "platform/animation/StandIns.h"
 #include "platform/draw/Painter.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
-#include <map>
-#include <set>
 #include <vector>
-
-namespace {
-
-/// What `ExpectEvent` has told of, so that a file is named once however many rigs play it.
-PerGame<std::set<std::string>> toldOfMissingEvents;
-
-} // namespace
 
 struct Rig::Playback {
     /// Null when the track shows nothing.
@@ -72,9 +62,7 @@ struct Rig::Playback {
     std::shared_ptr<const AnimationFile> file;
     std::array<ClipTrack, 2> tracks;
     std::string skin;
-    /// Events that the game waits for and the file lacks, by clip; and clips of no length for those it lacks whole.
-    std::map<std::string, std::vector<std::string>, std::less<>> missingEvents;
-    std::map<std::string, AnimationClip, std::less<>> standIns;
+    StandIns standIns;
     // Kept between frames only for their memory.
     std::vector<Pose> bonePoses, slotPoses;
     std::vector<Affine> bonePlaces;
@@ -103,28 +91,19 @@ void Rig::Queue(std::string_view clip, Repeat repeat, int track) {
 
 const AnimationClip* Rig::ClipToPlay(std::string_view clip) {
     if (const AnimationClip* found = playback->file->RequireClip(clip)) return found;
-    const auto standIn = playback->standIns.find(clip);
-    return standIn == playback->standIns.end() ? nullptr : &standIn->second;
+    return playback->standIns.Find(clip);
 }
 
 void Rig::End(const AnimationClip& clip) {
-    if (const auto missing = playback->missingEvents.find(clip.name); missing != playback->missingEvents.end()) {
-        for (const std::string& event : std::vector(missing->second)) onEvent.Raise(event);
-    }
+    playback->standIns.RaiseAtEnd(clip, [this](const std::string& event) { onEvent.Raise(event); });
     onComplete.Raise(clip.name);
 }
 
 void Rig::ExpectEvent(std::string_view clip, std::string_view event) {
-    const AnimationClip* found = playback->file->FindClip(clip);
-    if (found && std::ranges::any_of(found->events, [event](const auto& cue) { return cue.name == event; })) return;
-    auto& missing = playback->missingEvents[std::string(clip)];
-    if (std::ranges::find(missing, event) != missing.end()) return;
-    missing.emplace_back(event);
-    if (!found) playback->standIns.try_emplace(std::string(clip), AnimationClip{.name = std::string(clip)});
-    if (!toldOfMissingEvents->insert(fmt::format("{}:{}:{}", playback->file->path, clip, event)).second) return;
-    Log::Notice(fmt::format("{}: {}: there is no event \"{}\"{}; it is raised as the clip ends", playback->file->path,
-                            clip, event, found ? "" : ", nor the clip"));
+    playback->standIns.ExpectEvent(*playback->file, clip, event);
 }
+
+void Rig::ExpectClip(std::string_view clip) { playback->standIns.ExpectClip(*playback->file, clip); }
 
 void Rig::ClearTrack(int track) { playback->tracks.at(track).Clear(); }
 

@@ -39,6 +39,9 @@ public:
     /// For an event that the game waits for. When the file lacks it, or the whole clip, this is told on stderr once,
     /// and the event is raised as the clip ends; a missing clip then plays as one of no length.
     void ExpectEvent(std::string_view clip, std::string_view event);
+    /// For a clip whose end the game waits for. When the file lacks it, this is told on stderr once, and it plays as
+    /// one of no length.
+    void ExpectClip(std::string_view clip);
     float ClipLength(std::string_view clip) const;
     void SetSkin(std::string_view skin);
     const std::string& Skin() const;

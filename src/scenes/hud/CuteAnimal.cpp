@@ -16,10 +16,12 @@ constexpr float LOSE_DELAY = 1;
 // The appear clip starts here, not on the first run, so that the animal is never drawn in its rest pose before it.
 void CuteAnimal::OnCreate() {
     skeAni = Get<Rig>();
+    skeAni->ExpectClip(appearAni);
     skeAni->Play(appearAni);
 }
 
-void CuteAnimal::OnFirstRun() { skeAni->onComplete.Subscribe(this, &CuteAnimal::OnClipComplete); }
+// Not on the first run: an appear clip that the rig lacks ends in the frame that shows the widget.
+void CuteAnimal::OnActivate() { skeAni->onComplete.Subscribe(this, &CuteAnimal::OnClipComplete); }
 
 void CuteAnimal::OnDeactivate() { skeAni->onComplete.Unsubscribe(this); }
 

@@ -23,7 +23,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnFirstRun() override;
+    void OnActivate() override;
     void OnDeactivate() override;
     void OnClipComplete(const std::string& clip);
     void PlayThenIdle(const std::string& clip);

@@ -18,6 +18,7 @@ constexpr float STILL_EYES_SHARE = 0.75f;
 void Chocolate::Dead() { skeAni->Play(deadAnimation); }
 
 void Chocolate::OnCreate() {
+    skeAni->ExpectClip(deadAnimation);
     skeAni->onComplete.Subscribe(this, &Chocolate::OnClipComplete);
     skeAni->onEvent.Subscribe(this, [this](const std::string& /*name*/) { ShowExplosionFx(FxPool::Instance); });
 }

@@ -58,6 +58,7 @@ void RocketAnimation::ActiveRocket(int number) {
 
 void RocketAnimation::OnCreate() {
     skeletonAnimation->ExpectEvent(active, activeEvent);
+    skeletonAnimation->ExpectClip(from1todie);
     skeletonAnimation->onEvent.Subscribe(this, [this](const std::string& name) {
         if (name != activeEvent) return;
         Log::Info("Rocket OnActiveEvent");

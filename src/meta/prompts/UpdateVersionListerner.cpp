@@ -48,10 +48,11 @@ size_t EndInRoom(std::string_view text, Room room) {
 std::string Fitted(std::string_view text, Room room, std::string_view key, std::string_view version) {
     const size_t end = EndInRoom(text, room);
     if (end == text.size()) return std::string(text);
+    const std::string lines = room.lines == 1 ? "one line" : fmt::format("{} lines", room.lines);
     Log::Notice(
-        fmt::format("The cloud message of version \"{}\": its {} of {} bytes does not fit the notice ({} letters, "
-                    "{} lines, words of {} letters at most); only its head is shown",
-                    Json::Head(version), key, text.size(), room.letters, room.lines, room.wordLetters));
+        fmt::format("The cloud message of version \"{}\": its {} of {} bytes does not fit the notice ({} letters "
+                    "on {}, no word over {} letters); only its head is shown",
+                    Json::Head(version), key, text.size(), room.letters, lines, room.wordLetters));
     return fmt::format("{}...", text.substr(0, end));
 }
 } // namespace

@@ -186,6 +186,11 @@ TEST(MoreGames, IsHiddenWithoutAListAndOpensOnlyWebAddresses) {
         OfferGame(game, link, "");
         game.Restart();
         game.Settle();
+        // A game with no web address to open is left out of the list, and the button stays hidden.
+        if (!std::string_view(link).starts_with("http")) {
+            EXPECT_THAT(game.Controls(), Not(Contains("MoreGames"))) << link;
+            continue;
+        }
         game.Choose("MoreGames");
     }
     EXPECT_THAT(game.openedLinks, testing::ElementsAre("https://example.org/fudge"));

@@ -2,14 +2,37 @@
 
 #include "foundation/RandomPicks.h"
 #include "platform/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/draw/Text.h"
+#include "platform/json/Json.h"
 #include "platform/json/JsonMapper.h"
 #include "platform/services/Services.h"
+#include "platform/services/WebAddress.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 
+#include <fmt/format.h>
+
 BOOST_DESCRIBE_STRUCT(MoreGameItem, (), (gameName, gameUrl, iconGameUrl))
 BOOST_DESCRIBE_STRUCT(MoreGamItemWrapper, (), (items))
+
+namespace {
+
+/// A game whose button could open nothing is left out, named on stderr.
+void LeaveOutGamesWithoutAddress(std::vector<MoreGameItem>& items) {
+    size_t number = 0;
+    std::erase_if(items, [&number](const MoreGameItem& item) {
+        ++number;
+        if (WebAddress::IsValid(item.gameUrl)) return false;
+        Log::Notice(fmt::format("{}: item {} (\"{}\") has the address \"{}\", which is no http or https address; "
+                                "the game is left out",
+                                MoreGameController::ItemRemoteKey, number, Json::Head(item.gameName),
+                                Json::Head(item.gameUrl)));
+        return true;
+    });
+}
+
+} // namespace
 
 void MoreGameController::InitInAwake() {
     App::GetServices().remoteSettings->Listen(WhileAlive(this, [this] { OnSettingsUpdated(); }));
@@ -20,6 +43,7 @@ void MoreGameController::OnSettingsUpdated() {
     if (text.empty()) return;
     try {
         auto received = Json::Read<MoreGamItemWrapper>(text, ItemRemoteKey);
+        LeaveOutGamesWithoutAddress(received.items);
         if (received.items.empty()) return;
         itemsWrapper = std::move(received);
         OnMoreGameItemLoaded.Raise();

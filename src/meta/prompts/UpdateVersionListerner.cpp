@@ -2,16 +2,59 @@
 
 #include "meta/inbox/MessengerSystem.h"
 #include "platform/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/PerGame.h"
 #include "platform/draw/Text.h"
+#include "platform/json/Json.h"
 #include "platform/services/Services.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 
+#include <fmt/format.h>
+
 namespace {
 constexpr float SHADE_ALPHA = 0.7f;
 constexpr float OPEN_SECONDS = 1;
+
+/// How much of a message's texts the notice and its inbox row can show at a size that still reads. A word is never
+/// broken across lines, so a long one shrinks its whole text.
+struct Room {
+    size_t letters;
+    size_t lines;
+    size_t wordLetters;
+};
+constexpr Room TITLE_ROOM{30, 1, 30};
+constexpr Room MESSAGE_ROOM{200, 6, 30};
+
+bool StartsLetter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+/// Where a UTF-8 text must be cut to fit the room, or its size when it fits.
+size_t EndInRoom(std::string_view text, Room room) {
+    size_t letters = 0;
+    size_t lines = 1;
+    size_t wordLetters = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (!StartsLetter(text[at])) continue;
+        const bool breaks = text[at] == ' ' || text[at] == '\n';
+        wordLetters = breaks ? 0 : wordLetters + 1;
+        if (++letters > room.letters || wordLetters > room.wordLetters) return at;
+        if (text[at] == '\n' && ++lines > room.lines) return at;
+    }
+    return text.size();
+}
+
+/// The text, or the head of it that fits the room followed by "...", named on stderr.
+std::string Fitted(std::string_view text, Room room, std::string_view key, std::string_view version) {
+    const size_t end = EndInRoom(text, room);
+    if (end == text.size()) return std::string(text);
+    const std::string lines = room.lines == 1 ? "one line" : fmt::format("{} lines", room.lines);
+    Log::Notice(
+        fmt::format("The cloud message of version \"{}\": its {} of {} bytes does not fit the notice ({} letters "
+                    "on {}, no word over {} letters); only its head is shown",
+                    Json::Head(version), key, text.size(), room.letters, lines, room.wordLetters));
+    return fmt::format("{}...", text.substr(0, end));
+}
 } // namespace
 
 UpdateVersionListerner::Announcement& UpdateVersionListerner::Latest() {
@@ -47,8 +90,12 @@ void UpdateVersionListerner::Show(const CloudMessageController::Data& data) {
     };
     take("link", link);
     take(CloudMessageController::VESRION_KEY, Latest().updateVersion);
-    take("title", titleText->text);
-    take("message", messageText->text);
+    const auto fit = [&data](const char* key, Room room, std::string& into) {
+        if (const auto found = data.find(key); found != data.end())
+            into = Fitted(found->second, room, key, Latest().updateVersion);
+    };
+    fit("title", TITLE_ROOM, titleText->text);
+    fit("message", MESSAGE_ROOM, messageText->text);
 }
 
 void UpdateVersionListerner::AnimateIn() {

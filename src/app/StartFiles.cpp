@@ -1,6 +1,7 @@
 #include "app/StartFiles.h"
 
 #include "platform/draw/Fonts.h"
+#include "platform/draw/PageFile.h"
 #include "platform/draw/Text.h"
 #include "platform/json/JsonMapper.h"
 #include "platform/services/Services.h"
@@ -21,7 +22,16 @@ void CheckSettings(Services& services) {
     if (settings.version.empty()) throw Json::Error("app_settings.json: version: expected a text that is not empty");
 }
 
-/// Only the outline: each picture is read as it is first drawn, and one that is missing is reported then.
+/// A page cut short would leave every picture on it blank.
+void CheckPage(const std::string& name, const std::filesystem::path& file) {
+    try {
+        PageFile::CheckWhole(file);
+    } catch (const std::exception& fault) {
+        throw Json::Error(fmt::format("{}: {}", name, fault.what()));
+    }
+}
+
+/// The index and the size of each page: the pictures themselves are read as they are first drawn.
 void CheckSpriteIndex() {
     const std::string source = std::string(SPRITE_INDEX) + ".json";
     if (!Resources::Exists(SPRITE_INDEX)) throw Json::Error(source + " is missing");
@@ -34,7 +44,9 @@ void CheckSpriteIndex() {
         const bool named = page.is_object() && page.contains("file") && page["file"].is_string();
         if (!named) throw Json::Error(source + ": pages: expected an object with a file name");
         const auto file = page["file"].get<std::string>();
-        if (!Resources::FindFile(file)) throw Json::Error(fmt::format("{}: pages: {} is missing", source, file));
+        const auto found = Resources::FindFile(file);
+        if (!found) throw Json::Error(fmt::format("{}: pages: {} is missing", source, file));
+        CheckPage(file, *found);
     }
 }
 

@@ -18,9 +18,19 @@ using testing::HasSubstr;
 
 struct Damage {
     const char* file;
-    const char* text;
+    std::string text;
     const char* fault;
 };
+
+/// The header of a page of 64 by 64 texels, followed by a single row of them.
+std::string CutPage() {
+    std::string page(18, '\0');
+    page[2] = 2;
+    page[12] = page[14] = 64;
+    page[16] = 32;
+    page[17] = 0x28;
+    return page + std::string(64 * 4, '\x7f');
+}
 
 /// Files that the game cannot start without, damaged as a cut download or a careless edit leaves them.
 const std::vector<Damage> DAMAGES{
@@ -35,6 +45,8 @@ const std::vector<Damage> DAMAGES{
      "sprites.json: pages: Atlases/none.tga is missing"},
     {"sprites.json", R"({"pages": [7], "sprites": [{"name": "a"}]})",
      "sprites.json: pages: expected an object with a file name"},
+    {"Atlases/pieces-0.tga", "not a picture", "Atlases/pieces-0.tga: it is missing or no picture"},
+    {"Atlases/pieces-0.tga", CutPage(), "Atlases/pieces-0.tga: it is cut short"},
     {"Fonts/Black.otf", "not a font", "cannot open Fonts/Black.otf"},
 };
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Time.h"
-#include "platform/desktop/PageFile.h"
+#include "platform/draw/PageFile.h"
 #include "platform/storage/Resources.h"
 
 #include <algorithm>

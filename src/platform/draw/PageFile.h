@@ -17,6 +17,9 @@ public:
     /// Throws when the file is missing or no such picture.
     explicit PageFile(const std::filesystem::path& file);
 
+    /// Throws, as the constructor does, and also when the file ends before its last row, without reading the rows.
+    static void CheckWhole(const std::filesystem::path& file);
+
     Vec2i Size() const { return size; }
     /// The next rows, good until the next call. Throws when the file ends before them.
     std::span<const char> ReadRows(int count);

@@ -1,8 +1,9 @@
-#include "platform/desktop/PageFile.h"
+#include "platform/draw/PageFile.h"
 
 #include <array>
 #include <cstdint>
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -24,6 +25,13 @@ PageFile::PageFile(const std::filesystem::path& file) : stream(file, std::ios::b
         header[LAYOUT_AT] != TOP_FIRST_WITH_ALPHA) {
         throw std::runtime_error("it is missing or no picture");
     }
+}
+
+void PageFile::CheckWhole(const std::filesystem::path& file) {
+    const Vec2i size = PageFile(file).Size();
+    const auto rowBytes = static_cast<std::uintmax_t>(size.x) * size.y * CHANNELS;
+    if (std::filesystem::file_size(file) < std::tuple_size_v<Header> + rowBytes)
+        throw std::runtime_error("it is cut short");
 }
 
 std::span<const char> PageFile::ReadRows(int count) {

@@ -85,6 +85,18 @@ TEST(LevelCheck, RefusesTooFewColoursForTheBoardAndABoardOnWhichNoSwapCanDoAnyth
     });
 }
 
+TEST(LevelCheck, RefusesStarScoresOutOfOrderAndChancesOutsideAHundred) {
+    const std::string goal = Goal("CollectCandyGoal", R"("candyType": "Red", "amount": 5)");
+    ExpectRefused({
+        {LevelOfGoal(goal, R"("score1": -100)"), "score1: -100 is outside 0 to 100000000"},
+        {LevelOfGoal(goal, R"("score1": 50000, "score2": 60000, "score3": 100)"), "score3: 100 is outside 60000 to"},
+        {LevelOfGoal(goal, R"("score1": 5000, "score2": 100, "score3": 9000)"), "score2: 100 is outside 5000 to"},
+        {LevelOfGoal(goal, R"("score1": 1, "score2": 2, "score3": 2147483647)"), "score3: 2147483647 is outside"},
+        {LevelOfGoal(goal, R"("spawnRocketPercent": 500)"), "spawnRocketPercent: 500 is outside 0 to 100"},
+        {LevelOfGoal(goal, R"("spawnCounterBoomPercent": -5)"), "spawnCounterBoomPercent: -5 is outside 0 to 100"},
+    });
+}
+
 TEST(LevelCheck, RefusesGoalsThatTheFileGivesNothingFor) {
     const std::string frogPath = R"("frogData": [{"x": 0, "y": 0}, {"x": 1, "y": 0}])";
     ExpectRefused({

@@ -204,6 +204,15 @@ void CheckRefill(const Level& level) {
             "no swap could ever make a line of three or set off a special on this board");
     RequireBetween(level.counterBoomMin, 0, MAX_BOMB_COUNT, "counterBoomMin");
     RequireBetween(level.counterBoomMax, level.counterBoomMin, MAX_BOMB_COUNT, "counterBoomMax");
+    RequireBetween(level.spawnRocketPercent, 0, 100, "spawnRocketPercent");
+    RequireBetween(level.spawnCounterBoomPercent, 0, 100, "spawnCounterBoomPercent");
+}
+
+/// Each star asks for at least the score of the one before it, as the score bar shows them in order.
+void CheckStarScores(const Level& level) {
+    RequireBetween(level.score1, 0, MAX_STAR_SCORE, "score1");
+    RequireBetween(level.score2, level.score1, MAX_STAR_SCORE, "score2");
+    RequireBetween(level.score3, level.score2, MAX_STAR_SCORE, "score3");
 }
 
 // The goals
@@ -513,6 +522,7 @@ std::optional<std::string> FindFault(const Level& level) {
     try {
         CheckBoard(level);
         RequireBetween(level.limit, 1, MAX_AMOUNT, "limit");
+        CheckStarScores(level);
         CheckRefill(level);
         CheckGoals(level);
         CheckEach(level.teddies, "teddies",

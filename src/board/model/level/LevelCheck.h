@@ -26,6 +26,8 @@ inline constexpr int MOST_CELLS_OF_THREE_COLORS = 25;
 inline constexpr int MOST_CELLS_OF_FOUR_COLORS = 63;
 /// The most moves, health or things to collect.
 inline constexpr int MAX_AMOUNT = 1'000'000;
+/// The highest score a star may ask for: far above any play, and far below where the score stops growing.
+inline constexpr int MAX_STAR_SCORE = 100'000'000;
 
 /// The fewest colours, boss items included, that a board of this many cells on which pieces move must deal.
 int FewestColors(int cells);

@@ -1,7 +1,6 @@
 #include "foundation/GameSetting.h"
 #include "platform/draw/Sprite.h"
-#include "platform/storage/Files.h"
-#include "platform/storage/Folders.h"
+#include "support/DamagedFiles.h"
 #include "support/TestGame.h"
 
 #include <fmt/format.h>
@@ -26,10 +25,6 @@ struct RigDamage {
     /// What the game reports as errors: each time the rig is asked for a clip it does not have.
     int errors;
 };
-
-json ShippedRig(const std::string& name) {
-    return json::parse(Files::Read(Folders::OfProgram() / "resources" / "Rigs" / (name + ".json")).value());
-}
 
 /// The boosters wait for an event of their rig's clip before they break anything, with the board's input locked.
 const std::vector<RigDamage> RIG_DAMAGES{
@@ -60,7 +55,7 @@ TEST(DamagedRigs, ABoosterWhoseRigIsDamagedStillDoesItsWorkAndFreesTheBoard) {
     for (const RigDamage& damage : RIG_DAMAGES) {
         const bool shovel = damage.booster == BoosterType::Shovel;
         const std::string name = NameOf(damage.booster) + ": " + damage.change;
-        json rig = ShippedRig(shovel ? "Shovel" : "Twister");
+        json rig = ShippedJson(shovel ? "Rigs/Shovel" : "Rigs/Twister");
         damage.damage(rig["clips"][shovel ? "dig" : "twist"]);
         TestGame game;
         game.expectedErrors = damage.errors;
@@ -84,12 +79,8 @@ TEST(DamagedRigs, ABoosterWhoseRigIsDamagedStillDoesItsWorkAndFreesTheBoard) {
     }
 }
 
-json ShippedAnimator(const std::string& name) {
-    return json::parse(Files::Read(Folders::OfProgram() / "resources" / "Animators" / (name + ".json")).value());
-}
-
 TEST(DamagedRigs, AColourBombWhoseClipIsEndlessStillLetsTheBoardSettle) {
-    json animator = ShippedAnimator("Piece");
+    json animator = ShippedJson("Animators/Piece");
     animator["clips"]["BoomActive"]["length"] = 1e6;
     TestGame game;
     game.AddResource("Animators/Piece", animator.dump());
@@ -114,16 +105,12 @@ TEST(DamagedRigs, APlayThatWaitsForAnEventTheRigLacksGoesOnToItsEnd) {
     const std::vector<MissingEvent> missing{
         {"HitItem", "hit", 10}, {"Rocket", "active", 103}, {"LevelComplete", "cheer", 1}};
     for (const MissingEvent& rigEvent : missing) {
-        json rig = ShippedRig(rigEvent.rig);
+        const std::string path = std::string("Rigs/") + rigEvent.rig;
+        json rig = ShippedJson(path);
         rig["clips"][rigEvent.clip]["events"] = json::array();
         TestGame game;
-        game.AddResource(std::string("Rigs/") + rigEvent.rig, rig.dump());
-        testing::internal::CaptureStderr();
-        game.EnterLevel(rigEvent.level);
-        EXPECT_NO_THROW(game.LetBotPlay()) << rigEvent.rig;
-        EXPECT_NO_THROW(game.Settle()) << rigEvent.rig;
-        EXPECT_THAT(game.Popups(), testing::Contains(testing::AnyOf("WinPopup", "NoMovesOrTimePopup"))) << rigEvent.rig;
-        const std::string errors = testing::internal::GetCapturedStderr();
+        game.AddResource(path, rig.dump());
+        const std::string errors = PlayLevelToItsEnd(game, rigEvent.level, rigEvent.rig);
         if (std::string_view(rigEvent.rig) != "LevelComplete") {
             EXPECT_THAT(errors, HasSubstr(fmt::format("Rigs/{}: {}: there is no event", rigEvent.rig, rigEvent.clip)));
         }

@@ -1,8 +1,7 @@
 #include "platform/core/Errors.h"
-#include "platform/storage/Files.h"
-#include "platform/storage/Folders.h"
 #include "scenes/hud/GameUi.h"
 #include "scenes/hud/GoalUiElement.h"
+#include "support/DamagedFiles.h"
 #include "support/TestGame.h"
 
 #include <fmt/format.h>
@@ -14,10 +13,6 @@ namespace {
 
 using nlohmann::json;
 using testing::HasSubstr;
-
-json ShippedAnimation(const std::string& path) {
-    return json::parse(Files::Read(Folders::OfProgram() / "resources" / (path + ".json")).value());
-}
 
 /// The lines of the captured stderr that report an error, without their "error: ".
 std::vector<std::string> ReportedErrors(const std::string& captured) {
@@ -66,7 +61,7 @@ TEST(DamagedEvents, TheCoinShopCanBeClosedWhateverItsAnimatorLacks) {
          "Animators/Popup: Open: a length of 1e+30 s is above 60 s; the clip ends at 0.35 s", 0},
     };
     for (const DamagedShopAnimator& damage : damages) {
-        json animator = ShippedAnimation("Animators/Popup");
+        json animator = ShippedJson("Animators/Popup");
         damage.damage(animator);
         TestGame game;
         game.expectedErrors = damage.errors;
@@ -100,17 +95,12 @@ TEST(DamagedEvents, APlayThatWaitsForTheEndOfAClipTheRigLacksGoesOnToItsEnd) {
         {"Chocolate", "dead", "the chocolate's return to its pool", 104},
     };
     for (const DamagedRigClip& damage : damages) {
-        json rig = ShippedAnimation(std::string("Rigs/") + damage.rig);
+        const std::string path = std::string("Rigs/") + damage.rig;
+        json rig = ShippedJson(path);
         rig["clips"].erase(damage.clip);
         TestGame game;
-        game.AddResource(std::string("Rigs/") + damage.rig, rig.dump());
-        testing::internal::CaptureStderr();
-        game.EnterLevel(damage.level);
-        EXPECT_NO_THROW(game.LetBotPlay()) << damage.waiter;
-        EXPECT_NO_THROW(game.Settle()) << damage.waiter;
-        EXPECT_THAT(game.Popups(), testing::Contains(testing::AnyOf("WinPopup", "NoMovesOrTimePopup")))
-            << damage.waiter;
-        const std::string captured = testing::internal::GetCapturedStderr();
+        game.AddResource(path, rig.dump());
+        const std::string captured = PlayLevelToItsEnd(game, damage.level, damage.waiter);
         EXPECT_THAT(captured, HasSubstr(fmt::format("Rigs/{}: {}: there is no such clip; it ends as soon as it plays",
                                                     damage.rig, damage.clip)))
             << damage.waiter;
@@ -128,7 +118,7 @@ TEST(DamagedEvents, APlayThatWaitsForTheEndOfAClipTheRigLacksGoesOnToItsEnd) {
 TEST(DamagedEvents, TheGoalsShowWhenTheAnimalsLackTheirAppearClip) {
     TestGame game;
     for (const char* animal : {"Chicken", "Pig", "Frog", "Mouse", "Sheep", "Dog"}) {
-        json rig = ShippedAnimation(std::string("Rigs/Animal") + animal);
+        json rig = ShippedJson(std::string("Rigs/Animal") + animal);
         rig["clips"].erase("appear");
         game.AddResource(std::string("Rigs/Animal") + animal, rig.dump());
     }

@@ -17,13 +17,19 @@ TEST(Hint, ShowsItselfOnAPieceWhoseAnimatorWasLeftOff) {
     EXPECT_EQ(animator->CurrentState(), "SuggestedMatch");
 }
 
-TEST(Shuffle, ItsNoticeCoversEveryControlUntilTheNewColoursStand) {
-    TestGame game;
+/// Plays a board on which no swap is left, and shuffles it until its notice is up.
+GameBoard& ShuffledUnderItsNotice(TestGame& game) {
     game.Play(SketchLevel({"R G B Y P", "B Y R G O", "O P G B R", "G B O P Y"}));
     GameBoard& board = *game.Board();
     board.ShuffleLevel();
     game.Wait(1);
-    ASSERT_THAT(game.Popups(), ElementsAre("RegenLevelPopup"));
+    EXPECT_THAT(game.Popups(), ElementsAre("RegenLevelPopup"));
+    return board;
+}
+
+TEST(Shuffle, ItsNoticeCoversEveryControlUntilTheNewColoursStand) {
+    TestGame game;
+    GameBoard& board = ShuffledUnderItsNotice(game);
     EXPECT_THAT(game.Controls(), IsEmpty());
     game.SetPaused(true);
     game.SetPaused(false);
@@ -36,11 +42,7 @@ TEST(Shuffle, ItsNoticeCoversEveryControlUntilTheNewColoursStand) {
 
 TEST(Shuffle, TheEndOfTheLevelTakesDownTheNoticeOfTheShuffleItStops) {
     TestGame game;
-    game.Play(SketchLevel({"R G B Y P", "B Y R G O", "O P G B R", "G B O P Y"}));
-    GameBoard& board = *game.Board();
-    board.ShuffleLevel();
-    game.Wait(1);
-    ASSERT_THAT(game.Popups(), ElementsAre("RegenLevelPopup"));
+    GameBoard& board = ShuffledUnderItsNotice(game);
     board.gameScene->EndGame();
     game.Wait(1);
     EXPECT_FALSE(board.isShuffling);

@@ -1,3 +1,4 @@
+#include "board/model/LevelTexts.h"
 #include "board/model/level/LevelCheck.h"
 #include "foundation/FileUtils.h"
 #include "support/TestEngine.h"
@@ -6,14 +7,6 @@
 #include <fmt/format.h>
 
 namespace {
-
-using testing::HasSubstr;
-using testing::StartsWith;
-using testing::ThrowsMessage;
-
-std::string TaggedRecord(std::string_view type, std::string_view members = R"("note": 0)") {
-    return fmt::format(R"({{"$type": "Cordale.Game.Common.{}", {}}})", type, members);
-}
 
 std::string Candy() { return TaggedRecord("CandyTile", R"("type": "RandomCandy")"); }
 
@@ -32,19 +25,21 @@ std::string Goal(std::string_view type, std::string_view members = R"("amount": 
     return TaggedRecord(type, members);
 }
 
-std::string OnFirstCell(const std::string& goal, const std::string& cell) {
-    return LevelOfGoal(goal, R"("note": 0)", cell);
+std::string LayerGoal(std::string_view layer, int amount) {
+    return Goal("CollectElementGoal", fmt::format(R"("elementType": "{}", "amount": {})", layer, amount));
 }
 
-/// Each text, loaded as a level file, is refused with a fault that names the file and the member.
-void ExpectRefused(const std::vector<std::pair<std::string, std::string>>& cases) {
-    TestEngine engine;
-    for (const auto& [text, fault] : cases) {
-        engine.AddResource("Levels/900", text);
-        EXPECT_THAT([] { FileUtils::LoadLevelFile(900); },
-                    ThrowsMessage<std::runtime_error>(AllOf(StartsWith("Levels/900.json: "), HasSubstr(fault))))
-            << text;
-    }
+std::string BlockGoal(std::string_view block, int amount) {
+    return Goal("CollectSpecialBlockGoal", fmt::format(R"("specialBlockType": "{}", "amount": {})", block, amount));
+}
+
+/// A random candy under or over a layer, as in `"aboveElement": "Ice3"`.
+std::string CandyWith(std::string_view layer) {
+    return TaggedRecord("CandyTile", fmt::format(R"("type": "RandomCandy", {})", layer));
+}
+
+std::string OnFirstCell(const std::string& goal, const std::string& cell) {
+    return LevelOfGoal(goal, R"("note": 0)", cell);
 }
 
 /// A board of random candies, `holes` of them holes, with these colours.
@@ -67,7 +62,7 @@ TEST(LevelCheck, RefusesTooFewColoursForTheBoardAndABoardOnWhichNoSwapCanDoAnyth
     const std::string three = R"(["Red", "Blue", "Green"])";
     const std::string rock = TaggedRecord("SpecialBlockTile", R"("type": "Unbreakable")");
     const std::string bomb = TaggedRecord("SpecialCandyTile", R"("type": "ColorBomb")");
-    ExpectRefused({
+    ExpectLevelsRefused({
         {OpenBoard(4, 4, R"(["Red"])"), "availableColors: 1 plain colours, but a deal without a ready line needs"},
         {OpenBoard(4, 4, R"(["Red", "Blue"])"), "availableColors: 2 plain colours"},
         {OpenBoard(4, 4, R"(["Red", "Red", "Red", "Red", "Red", "Red"])"), "availableColors: 1 plain colours"},
@@ -87,7 +82,7 @@ TEST(LevelCheck, RefusesTooFewColoursForTheBoardAndABoardOnWhichNoSwapCanDoAnyth
 
 TEST(LevelCheck, RefusesStarScoresOutOfOrderAndChancesOutsideAHundred) {
     const std::string goal = Goal("CollectCandyGoal", R"("candyType": "Red", "amount": 5)");
-    ExpectRefused({
+    ExpectLevelsRefused({
         {LevelOfGoal(goal, R"("score1": -100)"), "score1: -100 is outside 0 to 100000000"},
         {LevelOfGoal(goal, R"("score1": 50000, "score2": 60000, "score3": 100)"), "score3: 100 is outside 60000 to"},
         {LevelOfGoal(goal, R"("score1": 5000, "score2": 100, "score3": 9000)"), "score2: 100 is outside 5000 to"},
@@ -99,33 +94,22 @@ TEST(LevelCheck, RefusesStarScoresOutOfOrderAndChancesOutsideAHundred) {
 
 TEST(LevelCheck, RefusesGoalsThatTheFileGivesNothingFor) {
     const std::string frogPath = R"("frogData": [{"x": 0, "y": 0}, {"x": 1, "y": 0}])";
-    ExpectRefused({
+    ExpectLevelsRefused({
         {LevelOfGoal(Goal("CollectCandyGoal", R"("candyType": "Purple", "amount": 3)")),
          "goals[0].candyType: Purple is neither among the availableColors nor on the board"},
         {LevelOfGoal(Goal("CollectMonekeyCandyGoal", R"("candyType": "Orange", "amount": 1)")),
          "goals[0].candyType: Orange is neither among"},
-        {LevelOfGoal(Goal("CollectElementGoal", R"("elementType": "Ice", "amount": 1)")),
-         "goals[0].amount: 1 Ice asked, but 0 cells of the board can give it"},
-        {OnFirstCell(Goal("CollectElementGoal", R"("elementType": "Ice3", "amount": 1)"),
-                     TaggedRecord("CandyTile", R"("type": "RandomCandy", "aboveElement": "Ice3")")),
-         "1 Ice3 asked, but 0 cells"},
-        {OnFirstCell(Goal("CollectElementGoal", R"("elementType": "Biscuit1", "amount": 2)"),
-                     TaggedRecord("CandyTile", R"("type": "RandomCandy", "belowElement": "Biscuit3")")),
+        {LevelOfGoal(LayerGoal("Ice", 1)), "goals[0].amount: 1 Ice asked, but 0 cells of the board can give it"},
+        {OnFirstCell(LayerGoal("Ice3", 1), CandyWith(R"("aboveElement": "Ice3")")), "1 Ice3 asked, but 0 cells"},
+        {OnFirstCell(LayerGoal("Biscuit1", 2), CandyWith(R"("belowElement": "Biscuit3")")),
          "2 Biscuit1 asked, but 1 cells"},
-        {OnFirstCell(Goal("CollectElementGoal", R"("elementType": "Prison3", "amount": 1)"),
-                     TaggedRecord("CandyTile", R"("type": "RandomCandy", "aboveElement": "Prison2")")),
-         "1 Prison3 asked"},
-        {LevelOfGoal(Goal("CollectSpecialBlockGoal", R"("specialBlockType": "Bug", "amount": 2)")),
-         "goals[0]: the board has no Bug"},
-        {OnFirstCell(Goal("CollectSpecialBlockGoal", R"("specialBlockType": "Bug", "amount": 2)"),
-                     TaggedRecord("SpecialBlockTile", R"("type": "Bug", "bugHealth": 2)")),
+        {OnFirstCell(LayerGoal("Prison3", 1), CandyWith(R"("aboveElement": "Prison2")")), "1 Prison3 asked"},
+        {LevelOfGoal(BlockGoal("Bug", 2)), "goals[0]: the board has no Bug"},
+        {OnFirstCell(BlockGoal("Bug", 2), TaggedRecord("SpecialBlockTile", R"("type": "Bug", "bugHealth": 2)")),
          "goals[0].amount: 2 Bug asked, but the board has 1"},
-        {LevelOfGoal(Goal("CollectSpecialBlockGoal", R"("specialBlockType": "BeeHouse", "amount": 1)")),
-         "the board has no BeeHouse"},
-        {LevelOfGoal(Goal("CollectSpecialBlockGoal", R"("specialBlockType": "Rocket", "amount": 1)")),
-         "the board has no Rocket"},
-        {OnFirstCell(Goal("CollectSpecialBlockGoal", R"("specialBlockType": "Unbreakable", "amount": 1)"),
-                     TaggedRecord("SpecialBlockTile", R"("type": "Unbreakable")")),
+        {LevelOfGoal(BlockGoal("BeeHouse", 1)), "the board has no BeeHouse"},
+        {LevelOfGoal(BlockGoal("Rocket", 1)), "the board has no Rocket"},
+        {OnFirstCell(BlockGoal("Unbreakable", 1), TaggedRecord("SpecialBlockTile", R"("type": "Unbreakable")")),
          "goals[0].specialBlockType: an unbreakable block is never collected"},
         {LevelOfGoal(Goal("CollectCollectableGoal", R"("collectableType": "Cherry", "amount": 2)")),
          "goals[0]: a bring-down goal needs an exit in bringdownPositions"},
@@ -167,18 +151,12 @@ TEST(LevelCheck, TakesBoardsAndGoalsThatTheFileProvidesFor) {
         OnFirstCell(Goal("CollectCandyGoal", R"("candyType": "Orange", "amount": 1)"),
                     TaggedRecord("CandyTile", R"("type": "OrangeCandy")")),
         LevelOfGoal(Goal("CollectCandyGoal", R"("candyType": "BossItem_Fox", "amount": 0)")),
-        OnFirstCell(Goal("CollectElementGoal", R"("elementType": "Ice", "amount": 1)"),
-                    TaggedRecord("CandyTile", R"("type": "RandomCandy", "aboveElement": "Ice3")")),
-        OnFirstCell(Goal("CollectElementGoal", R"("elementType": "Biscuit1", "amount": 1)"),
-                    TaggedRecord("CandyTile", R"("type": "RandomCandy", "belowElement": "Biscuit3")")),
-        OnFirstCell(Goal("CollectElementGoal", R"("elementType": "TeddyX1", "amount": 1)"),
-                    R"({"aboveElement": "TeddyX2"})"),
-        OnFirstCell(Goal("CollectSpecialBlockGoal", R"("specialBlockType": "Bug", "amount": 1)"),
-                    TaggedRecord("SpecialBlockTile", R"("type": "Bug", "bugHealth": 2)")),
-        LevelOfGoal(Goal("CollectSpecialBlockGoal", R"("specialBlockType": "Rocket", "amount": 3)"),
-                    R"("spawnRocketPercent": 5)"),
-        OnFirstCell(Goal("CollectSpecialBlockGoal", R"("specialBlockType": "Chocolate", "amount": 9)"),
-                    TaggedRecord("SpecialBlockTile", R"("type": "Chocolate")")),
+        OnFirstCell(LayerGoal("Ice", 1), CandyWith(R"("aboveElement": "Ice3")")),
+        OnFirstCell(LayerGoal("Biscuit1", 1), CandyWith(R"("belowElement": "Biscuit3")")),
+        OnFirstCell(LayerGoal("TeddyX1", 1), R"({"aboveElement": "TeddyX2"})"),
+        OnFirstCell(BlockGoal("Bug", 1), TaggedRecord("SpecialBlockTile", R"("type": "Bug", "bugHealth": 2)")),
+        LevelOfGoal(BlockGoal("Rocket", 3), R"("spawnRocketPercent": 5)"),
+        OnFirstCell(BlockGoal("Chocolate", 9), TaggedRecord("SpecialBlockTile", R"("type": "Chocolate")")),
         LevelOfGoal(Goal("CollectCollectableGoal", R"("amount": 2)"), R"("bringdownPositions": [{"x": 1, "y": 3}])"),
         LevelOfGoal(Goal("KillBossGoal", R"("bossType": "Fox")"), R"("boss": {"type": "Fox"})"),
         LevelOfGoal(R"({"$type": "CollectShapeGoal", "subGoals": [{"color": "All"}, {"color": "Yellow"}]})"),

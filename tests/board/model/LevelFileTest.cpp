@@ -1,3 +1,4 @@
+#include "board/model/LevelTexts.h"
 #include "board/model/level/GoalUtils.h"
 #include "board/model/level/LevelCheck.h"
 #include "foundation/FileUtils.h"
@@ -10,20 +11,12 @@
 
 namespace {
 
-using testing::HasSubstr;
-using testing::StartsWith;
-using testing::ThrowsMessage;
-
-std::string Tagged(std::string_view type, std::string_view members = R"("note": 0)") {
-    return fmt::format(R"({{"$type": "Cordale.Game.Common.{}", {}}})", type, members);
-}
-
 /// Level 900: three by three, with a hole at the bottom right. `members` replace its own.
 std::string LevelText(const std::string& members, const std::string& firstCell = "{}") {
     return fmt::format(
         R"({{"id": 900, "width": 3, "height": 3, "limit": 9, "availableColors": ["Red", 0, "Green", "Yellow"],
         "tiles": [{}, {{}}, {{}}, {{}}, {{}}, {{}}, {{}}, {{}}, {}], "goals": [{}], {}}})",
-        firstCell, Tagged("HoleTile"), Tagged("CollectCandyGoal"), members);
+        firstCell, TaggedRecord("HoleTile"), TaggedRecord("CollectCandyGoal"), members);
 }
 
 std::string WithCell(const std::string& cell) { return LevelText(R"("note": 0)", cell); }
@@ -31,7 +24,7 @@ std::string WithCell(const std::string& cell) { return LevelText(R"("note": 0)",
 std::string WithGoals(const std::string& goals) { return LevelText(R"("goals": [)" + goals + "]"); }
 
 std::string WithFrogPath(const std::string& path) {
-    return LevelText(fmt::format(R"("goals": [{}], "frogData": {})", Tagged("HoangTuEchGoal"), path));
+    return LevelText(fmt::format(R"("goals": [{}], "frogData": {})", TaggedRecord("HoangTuEchGoal"), path));
 }
 
 TEST(LevelFile, ReadsTaggedItemsAndKeepsDefaultsForWhatIsLeftOut) {
@@ -39,7 +32,7 @@ TEST(LevelFile, ReadsTaggedItemsAndKeepsDefaultsForWhatIsLeftOut) {
     engine.AddResource("Levels/900",
                        LevelText(R"("goals": [{"$type": "KillNewBoss2Goal", "color": "Red"},
                                               {"$type": "Cordale.Game.Common.CollectAllBiscuitGoal"}])",
-                                 Tagged("SpecialBlockTile", R"("type": "Rocket", "belowElement": "Biscuit2")")));
+                                 TaggedRecord("SpecialBlockTile", R"("type": "Rocket", "belowElement": "Biscuit2")")));
     const auto level = FileUtils::LoadLevelFile(900);
 
     const auto* rocket = level->tiles[0]->As<SpecialBlockTile>();
@@ -58,13 +51,13 @@ TEST(LevelFile, ReadsTaggedItemsAndKeepsDefaultsForWhatIsLeftOut) {
 }
 
 TEST(LevelFile, NamesTheFileAndTheFaultOfALevelThatCannotBePlayed) {
-    const std::string candyGoal = Tagged("CollectCandyGoal") + ", ";
+    const std::string candyGoal = TaggedRecord("CollectCandyGoal") + ", ";
     const std::vector<std::pair<std::string, std::string>> cases{
         {"{", ""},
         {LevelText(R"("$type": "Cordale.Game.Common.HoleTile")"), "\"$type\" names another class"},
         {LevelText(R"("$type": "Cordale.Game.Common.Nowhere")"),
          "$type: \"Cordale.Game.Common.Nowhere\" names no class"},
-        {WithCell(Tagged("NoSuchTile")), "NoSuchTile"},
+        {WithCell(TaggedRecord("NoSuchTile")), "NoSuchTile"},
         {LevelText(R"("id": 7)"), "id: 7"},
         {LevelText(R"("width": 4)"), "tiles: 9 cells"},
         {LevelText(R"("width": -3, "height": -3)"), "width: -3"},
@@ -74,10 +67,10 @@ TEST(LevelFile, NamesTheFileAndTheFaultOfALevelThatCannotBePlayed) {
         {WithCell("null"), "tiles[0]: is null"},
         {WithCell(R"({"belowElement": "Ice"})"), "tiles[0].belowElement"},
         {WithCell(R"({"aboveElement": 40})"), "tiles[0].aboveElement"},
-        {WithCell(Tagged("CandyTile", R"("type": "CounterBomb_RedCandy")")), "tiles[0].type"},
-        {WithCell(Tagged("SnailTile", R"("type": "RandomCandy")")), "tiles[0].type"},
-        {WithCell(Tagged("SpecialBlockTile", R"("type": 5)")), "tiles[0].type"},
-        {WithCell(Tagged("CounterBombTile", R"("bombHealth": 10)")), "tiles[0].bombHealth: 10"},
+        {WithCell(TaggedRecord("CandyTile", R"("type": "CounterBomb_RedCandy")")), "tiles[0].type"},
+        {WithCell(TaggedRecord("SnailTile", R"("type": "RandomCandy")")), "tiles[0].type"},
+        {WithCell(TaggedRecord("SpecialBlockTile", R"("type": 5)")), "tiles[0].type"},
+        {WithCell(TaggedRecord("CounterBombTile", R"("bombHealth": 10)")), "tiles[0].bombHealth: 10"},
         {LevelText(R"("counterBoomMin": 5)"), "counterBoomMax: 3"},
         {LevelText(R"("availableColors": ["BossItem_Fox"])"), "0 plain colours"},
         {LevelText(R"("availableColors": ["Red", -1])"), "availableColors[1]"},
@@ -88,13 +81,13 @@ TEST(LevelFile, NamesTheFileAndTheFaultOfALevelThatCannotBePlayed) {
         {LevelText(R"("teleports": [{"$type": "TeleportData"}])"), "teleports[0]: \"TeleportData\" names no class"},
         {WithGoals(""), "goals: is empty"},
         {WithGoals("null"), "goals[0]: is null"},
-        {WithGoals(Tagged("CollectCollectableGoal", R"("amount": 2000000000)")), "goals[0].amount"},
+        {WithGoals(TaggedRecord("CollectCollectableGoal", R"("amount": 2000000000)")), "goals[0].amount"},
         {WithGoals(R"({"$type": "CollectShapeGoal"})"), "subGoals: is empty"},
         {WithGoals(R"({"$type": "BossPvPGoal", "bossColor": "BossItem_Bear"})"), "goals[0].bossColor"},
         {WithGoals(candyGoal + R"({"$type": "BossPvPGoal"})"), "must be the first"},
         {WithGoals(candyGoal + R"({"$type": "KillNewBoss2Goal"})"), "must be the first"},
-        {WithGoals(candyGoal + Tagged("KillNewBoss1Goal")), "must be the first"},
-        {WithGoals(candyGoal + Tagged("HoangTuEchGoal")), "must be the first"},
+        {WithGoals(candyGoal + TaggedRecord("KillNewBoss1Goal")), "must be the first"},
+        {WithGoals(candyGoal + TaggedRecord("HoangTuEchGoal")), "must be the first"},
         {WithGoals(candyGoal + R"({"$type": "CollectShapeGoal", "subGoals": [{}]})"), "must be the first"},
         {LevelText(R"("teleports": [{"x": 0, "y": 2}])"), "has no exit"},
         {LevelText(R"("teleports": [{}, {"index": 1}])"), "(-1, -1) is off the board"},
@@ -111,13 +104,7 @@ TEST(LevelFile, NamesTheFileAndTheFaultOfALevelThatCannotBePlayed) {
         {LevelText(R"("teddies": [{"teddyList": [0]}])"), "lacks the cover"},
         {LevelText(R"("teddies": [{"teddyList": [0, 9]}])", R"({"aboveElement": "TeddyX1"})"), "teddyList[1]: 9"},
     };
-    TestEngine engine;
-    for (const auto& [text, fault] : cases) {
-        engine.AddResource("Levels/900", text);
-        EXPECT_THAT([] { FileUtils::LoadLevelFile(900); },
-                    ThrowsMessage<std::runtime_error>(AllOf(StartsWith("Levels/900.json"), HasSubstr(fault))))
-            << text;
-    }
+    ExpectLevelsRefused(cases);
 }
 
 TEST(LevelCheck, AcceptsPortalsThatLeadThroughOneAnotherAndAClosedFloor) {

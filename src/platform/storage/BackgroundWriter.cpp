@@ -25,9 +25,11 @@ void BackgroundWriter::WaitUntilWritten() {
     changed.wait(lock, [this] { return !pending && !writing; });
 }
 
-bool BackgroundWriter::HasFailed() {
+bool BackgroundWriter::HasFailed() { return Fault().has_value(); }
+
+std::optional<std::string> BackgroundWriter::Fault() {
     const std::lock_guard lock(mutex);
-    return failed;
+    return fault;
 }
 
 void BackgroundWriter::Run() {
@@ -38,20 +40,20 @@ void BackgroundWriter::Run() {
         if (!content) return;
         writing = true;
         lock.unlock();
-        const bool written = TryWrite(*content);
+        std::optional<std::string> failure = TryWrite(*content);
         lock.lock();
         writing = false;
-        failed = !written;
+        fault = std::move(failure);
         changed.notify_all();
     }
 }
 
-bool BackgroundWriter::TryWrite(const std::string& content) {
+std::optional<std::string> BackgroundWriter::TryWrite(const std::string& content) {
     try {
         Files::Write(file, content);
-        return true;
+        return std::nullopt;
     } catch (const std::exception& error) {
         if (!std::exchange(complained, true)) Log::Notice(std::string("Cannot save progress: ") + error.what());
-        return false;
+        return error.what();
     }
 }

@@ -20,17 +20,19 @@ public:
     void WaitUntilWritten();
     /// The last write did not reach the disk.
     bool HasFailed();
+    /// Why the last write did not reach the disk; none while writing works.
+    std::optional<std::string> Fault();
 
 private:
     void Run();
-    bool TryWrite(const std::string& content);
+    std::optional<std::string> TryWrite(const std::string& content);
 
     const std::filesystem::path file;
     std::mutex mutex;
     std::condition_variable changed;
     std::optional<std::string> pending;
     bool writing = false;
-    bool failed = false;
+    std::optional<std::string> fault;
     bool complained = false;
     bool stopping = false;
     std::thread thread;

@@ -180,4 +180,6 @@ void Flush() {
     store->writer->WaitUntilWritten();
 }
 
+std::optional<std::string> SaveFault() { return store->writer ? store->writer->Fault() : std::nullopt; }
+
 } // namespace Prefs

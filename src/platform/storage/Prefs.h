@@ -36,5 +36,7 @@ void Open(const std::filesystem::path& file);
 void SaveIfDue(float frameSeconds);
 /// Returns once everything is on the disk, or has failed to get there.
 void Flush();
+/// Why progress is not reaching the disk, for the player to be told; none while saving works.
+std::optional<std::string> SaveFault();
 
 } // namespace Prefs

@@ -5,7 +5,10 @@
 #include "board/engine/GameBoard.h"
 #include "foundation/FileUtils.h"
 #include "platform/core/Screen.h"
+#include "platform/desktop/Pictures.h"
+#include "platform/storage/Files.h"
 #include "playtest/Bot.h"
+#include "support/LoopbackServer.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -134,10 +137,40 @@ void LongestFrames(benchmark::State& state) {
     state.counters["peak_MB"] = PeakMegabytes();
 }
 
+/// Home with another game on offer, whose icon is 4096 pixels square and whose name is 20,000 letters long: the longest
+/// frame of each return to Home from the map, the icon's downloads, and what the frames on Home cost.
+void HomeWithOtherGame(benchmark::State& state) {
+    constexpr int SIDE = 4096, NAME_LETTERS = 20'000, RETURNS = 3, FRAMES_ON_HOME = 120;
+    const LoopbackServer server(LoopbackServer::Answering(Pictures::EncodePng(Bitmap(Vec2i(SIDE))), 200));
+    MeasuredGame game(Drawing::InWindow);
+    Files::Write(game.DataFolder() / "services/remote_settings.json",
+                 fmt::format(R"({{"MoreGame": {{"items": [{{"gameName": "{}", "gameUrl": "https://example.org",
+                             "iconGameUrl": "{}/icon.png"}}]}}}})",
+                             std::string(NAME_LETTERS, 'n'), server.Address()));
+    for ([[maybe_unused]] const auto once : state) {
+        game.Settle();
+        for (int again = 0; again < RETURNS; ++again) {
+            game.Tap("Play");
+            game.Settle();
+            game.TakeFrames();
+            game.Tap("Home");
+            game.Settle();
+            state.counters["return_most"] =
+                std::max<double>(state.counters["return_most"], Percentile(game.TakeFrames(), MOST, WholeTime));
+        }
+        for (int frame = 0; frame < FRAMES_ON_HOME; ++frame) game.RunFrame();
+        const Frames frames = game.TakeFrames();
+        state.counters["home_median"] = Percentile(frames, MEDIAN, WholeTime);
+        state.counters["home_fps_by_clock"] = 1000 / Percentile(frames, MEDIAN, &FrameCost::elapsed);
+    }
+    state.counters["downloads"] = server.Requests();
+}
+
 // The tour is first, so that its peak of memory is its own.
 BENCHMARK(LongestFrames)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(DrawLevel)->Arg(20)->Arg(150)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(DrawScrollingMap)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(HomeWithOtherGame)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BonusRoundLogic)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -26,6 +26,7 @@ public:
 
     explicit MeasuredGame(Drawing drawing, uint64_t seed = 1);
 
+    const std::filesystem::path& DataFolder() const { return Path(); }
     /// The frames since they were last taken.
     std::vector<FrameCost> TakeFrames() { return std::exchange(frames, {}); }
 

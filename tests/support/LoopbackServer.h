@@ -39,6 +39,7 @@ public:
     }
 
     std::string Address() const { return "http://127.0.0.1:" + std::to_string(port); }
+    int Requests() const { return requests; }
     void AwaitRequest() const {
         while (requests == 0) std::this_thread::yield();
     }

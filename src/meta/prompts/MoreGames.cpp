@@ -7,6 +7,7 @@
 #include "platform/json/Json.h"
 #include "platform/json/JsonMapper.h"
 #include "platform/services/Services.h"
+#include "platform/services/WebPictures.h"
 #include "platform/services/WebAddress.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
@@ -32,6 +33,34 @@ void LeaveOutGamesWithoutAddress(std::vector<MoreGameItem>& items) {
     });
 }
 
+constexpr size_t NAME_LETTERS = 20;
+
+bool StartsLetter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+/// Where a UTF-8 name must be cut to fit one line of `NAME_LETTERS`, or its size when it fits.
+size_t EndOfHead(std::string_view name) {
+    size_t letters = 0;
+    for (size_t at = 0; at < name.size(); ++at) {
+        if (name[at] == '\n' || (StartsLetter(name[at]) && ++letters > NAME_LETTERS)) return at;
+    }
+    return name.size();
+}
+
+/// A name is shown on one line under the icon, so a longer one is cut there, named on stderr.
+void FitNames(std::vector<MoreGameItem>& items) {
+    size_t number = 0;
+    for (MoreGameItem& item : items) {
+        ++number;
+        const size_t end = EndOfHead(item.gameName);
+        if (end == item.gameName.size()) continue;
+        Log::Notice(fmt::format("{}: item {} has a name of {} bytes (\"{}\"), more than one line of {} letters; only "
+                                "its head is shown",
+                                MoreGameController::ItemRemoteKey, number, item.gameName.size(),
+                                Json::Head(item.gameName), NAME_LETTERS));
+        item.gameName = item.gameName.substr(0, end) + "...";
+    }
+}
+
 } // namespace
 
 void MoreGameController::InitInAwake() {
@@ -44,6 +73,7 @@ void MoreGameController::OnSettingsUpdated() {
     try {
         auto received = Json::Read<MoreGamItemWrapper>(text, ItemRemoteKey);
         LeaveOutGamesWithoutAddress(received.items);
+        FitNames(received.items);
         if (received.items.empty()) return;
         itemsWrapper = std::move(received);
         OnMoreGameItemLoaded.Raise();
@@ -67,12 +97,12 @@ void MoreGameButton::CheckAndLoadMoreGame() {
 void MoreGameButton::ShowMoreGame(const MoreGameItem& item) {
     currentItem = item;
     gameNameText->text = item.gameName;
-    const auto showIcon = [this, address = item.iconGameUrl](const HttpReply& reply) {
+    if (item.iconGameUrl.empty()) return;
+    const auto showIcon = [this, address = item.iconGameUrl](const Sprite& icon) {
         // Another game may have been picked while this icon was on its way.
-        if (!reply.Succeeded() || currentItem->iconGameUrl != address) return;
-        if (const Sprite icon = Sprite::Decode(reply.body, Vec2(0))) iconImage->sprite = icon;
+        if (icon && currentItem->iconGameUrl == address) iconImage->sprite = icon;
     };
-    App::GetServices().http->Get(item.iconGameUrl, WhileAlive(this, showIcon));
+    WebPictures::Fetch(item.iconGameUrl, Vec2i(iconImage->object->Size()), WhileAlive(this, showIcon));
 }
 
 void MoreGameButton::OpenGame() {

@@ -1,6 +1,7 @@
 #include "platform/desktop/TextureCache.h"
 
 #include "platform/core/Errors.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/draw/PageFile.h"
 #include "platform/storage/Resources.h"
@@ -27,7 +28,7 @@ void TextureCache::Prepare(const DrawList& list, GlyphAtlas& glyphs) {
         if (isNew && texture->pixels.bytes.empty()) {
             missingPages.push_back(texture->name);
         } else if (isNew) {
-            entry->second = Upload(texture->pixels);
+            entry->second = Upload(*texture);
         }
         entry->second.lastDrawn = Time::UnscaledNow();
     }
@@ -42,10 +43,15 @@ TextureCache::Copy TextureCache::Create(Vec2i size, SDL_PixelFormatEnum format) 
     return {std::move(texture), size, Time::UnscaledNow()};
 }
 
-TextureCache::Copy TextureCache::Upload(const Bitmap& bitmap) const {
-    Copy copy = Create(bitmap.size);
-    SDL_UpdateTexture(copy.texture.get(), nullptr, bitmap.bytes.data(), bitmap.Pitch());
+TextureCache::Copy TextureCache::Upload(const Texture& picture) const try {
+    Copy copy = Create(picture.pixels.size);
+    SDL_UpdateTexture(copy.texture.get(), nullptr, picture.pixels.bytes.data(), picture.pixels.Pitch());
     return copy;
+} catch (const std::runtime_error& error) {
+    // Such a picture came from outside, and the game goes on without it.
+    Log::Notice(fmt::format("{} of {}x{} pixels is not shown: {}", picture.name, picture.pixels.size.x,
+                            picture.pixels.size.y, error.what()));
+    return {.lastDrawn = Time::UnscaledNow()};
 }
 
 void TextureCache::UpdateGlyphs(GlyphAtlas& glyphs) {

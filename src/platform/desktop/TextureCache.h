@@ -25,7 +25,7 @@ private:
     };
 
     Copy Create(Vec2i size, SDL_PixelFormatEnum format = SDL_PIXELFORMAT_RGBA32) const;
-    Copy Upload(const Bitmap& bitmap) const;
+    Copy Upload(const Texture& picture) const;
     void UpdateGlyphs(GlyphAtlas& glyphs);
     Copy LoadPage(const std::string& name) const;
     void FreeUnused(bool makeRoom);

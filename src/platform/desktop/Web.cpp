@@ -14,9 +14,16 @@
 namespace {
 
 constexpr const char* PROTOCOLS = "http,https";
+constexpr const char* SECURE = "https";
 constexpr long MOST_REDIRECTS = 5;
 /// How long a cancelled request may go on.
 constexpr int POLL_MILLISECONDS = 10;
+
+bool IsSecure(std::string_view address) {
+    constexpr std::string_view SCHEME = "https:";
+    return address.size() >= SCHEME.size() &&
+           std::equal(SCHEME.begin(), SCHEME.end(), address.begin(), [](char a, char b) { return a == std::tolower(b); });
+}
 
 /// One request, from setting it up to cleaning up after it.
 class Transfer {
@@ -25,7 +32,8 @@ public:
         if (!request || !driver) throw std::runtime_error("libcurl could not start");
         Set(CURLOPT_URL, address.c_str());
         Set(CURLOPT_PROTOCOLS_STR, PROTOCOLS);
-        Set(CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
+        // What was asked for over a secure line is never sent over a plain one.
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, IsSecure(address) ? SECURE : PROTOCOLS);
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, MOST_REDIRECTS);
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits.time.count()));

@@ -119,12 +119,18 @@ bool Sprite::Exists(std::string_view name) { return catalogue->Find(name) != nul
 
 Sprite Sprite::Decode(std::string bytes, Vec2 pivot) { // NOLINT(performance-unnecessary-value-param)
     const PictureCodec& codec = PictureCodec::Installed();
-    std::optional<Bitmap> bitmap = codec.decode ? codec.decode(bytes) : std::nullopt;
-    if (!bitmap) return {};
+    if (!codec.decode) return {};
+    try {
+        return FromPixels(codec.decode(bytes, Vec2i(0)), pivot);
+    } catch (const std::runtime_error&) {
+        return {};
+    }
+}
 
+Sprite Sprite::FromPixels(Bitmap bitmap, Vec2 pivot) {
     const std::string name = fmt::format("decoded picture {}", ++*decodedCount);
-    const Vec2 size = bitmap->size;
-    const auto texture = std::make_shared<Texture>(Texture{name, std::move(*bitmap)});
+    const Vec2 size = bitmap.size;
+    const auto texture = std::make_shared<Texture>(Texture{name, std::move(bitmap)});
     Sprite sprite;
     sprite.data =
         std::make_shared<SpriteData>(SpriteData{.name = name, .texture = texture, .size = size, .pivot = pivot});

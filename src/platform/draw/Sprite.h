@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+struct Bitmap;
 struct SpriteData;
 
 /// A picture: a cheap handle that may be empty. Its size is known without a window.
@@ -19,6 +20,8 @@ public:
 
     /// The picture in a PNG or JPEG file's bytes; empty when they are no such picture or it is unreasonably large.
     static Sprite Decode(std::string bytes, Vec2 pivot = Vec2(0.5f));
+    /// A picture of pixels decoded elsewhere. Main thread only.
+    static Sprite FromPixels(Bitmap bitmap, Vec2 pivot = Vec2(0.5f));
     /// The picture of a decoded sprite as the bytes of a PNG file.
     std::string EncodePng() const;
 

@@ -32,7 +32,9 @@ struct Texture {
 
 /// Reads and writes picture files. A program without the desktop back end has none.
 struct PictureCodec {
-    std::optional<Bitmap> (*decode)(std::string_view bytes) = nullptr;
+    /// Shrinks the picture to fit `within` unless that is zero. Throws `std::runtime_error` telling why the bytes are
+    /// no picture that can be shown.
+    Bitmap (*decode)(std::string_view bytes, Vec2i within) = nullptr;
     std::string (*encodePng)(const Bitmap& bitmap) = nullptr;
 
     /// Serves every game of the process.

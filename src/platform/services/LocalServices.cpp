@@ -14,7 +14,7 @@ class LocalServices final : public Services {
 public:
     explicit LocalServices(const LocalServicesSetup& setup)
         : settings(setup.settings), worker(std::make_shared<Worker>(setup.mailbox)),
-          webWorker(std::make_shared<Worker>(setup.mailbox)) {
+          webWorker(std::make_shared<Worker>(setup.mailbox)), asideWorker(std::make_shared<Worker>(setup.mailbox)) {
         const std::filesystem::path folder = setup.dataFolder / "services";
         analytics = Local::MakeAnalytics(worker, folder / "analytics.jsonl", setup.onAnalyticsEvent);
         social = Local::MakeSocial(worker, folder / "analytics.jsonl");
@@ -33,9 +33,14 @@ public:
         return *settings;
     }
 
+    void RunAside(std::function<void()> job, std::function<void()> report) override {
+        asideWorker->Run(std::move(job), std::move(report));
+    }
+
     void WaitUntilIdle() override {
         worker->WaitUntilIdle();
         webWorker->WaitUntilIdle();
+        asideWorker->WaitUntilIdle();
     }
 
 private:
@@ -43,6 +48,7 @@ private:
     std::shared_ptr<Worker> worker;
     /// Apart from the other, so that a slow server delays nothing but requests.
     std::shared_ptr<Worker> webWorker;
+    std::shared_ptr<Worker> asideWorker;
 };
 
 } // namespace

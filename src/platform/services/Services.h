@@ -122,6 +122,9 @@ struct Services {
     virtual ~Services() = default;
 
     virtual const AppSettings& Settings() = 0;
+    /// Does `job` on a thread of its own, such as unpacking a picture from outside, so that no frame waits for it;
+    /// then `report` runs on the main thread. The job must not touch the game.
+    virtual void RunAside(std::function<void()> job, std::function<void()> report) = 0;
     /// Returns when all work asked for so far is done and its reports are in the mailbox. Called before every frame,
     /// it makes a run repeatable; a game in a window never calls it.
     virtual void WaitUntilIdle() = 0;

@@ -3,8 +3,10 @@
 #include "meta/inbox/Messenger.h"
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/draw/Texture.h"
 #include "platform/services/Services.h"
 #include "platform/services/WebAddress.h"
+#include "platform/services/WebPictures.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Image.h"
@@ -16,27 +18,45 @@ namespace {
 constexpr int CACHED = 1;
 const Vec2 LOWER_LEFT{0, 0};
 
+using Show = std::function<void(const Sprite&)>;
+
 bool IsSafeInFileName(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
 }
 
+/// Written aside, since a picture that is drawn large takes a while to pack.
 void Cache(const Sprite& picture, const std::string& address) {
-    try {
-        ImageSaver::SaveTextureToFile(picture, address);
-        Prefs::SetInt(address, CACHED);
-    } catch (const std::exception& fault) {
-        Log::Notice(fault.what());
-    }
+    const auto written = std::make_shared<bool>(false);
+    const auto write = [written, picture, file = ImageSaver::GetPath(address)] {
+        Files::Write(file, picture.EncodePng());
+        *written = true;
+    };
+    App::GetServices().RunAside(write, [written, address] {
+        if (*written) Prefs::SetInt(address, CACHED);
+    });
 }
 
-void Download(const std::string& address, Owner owner, Ref<Image> displayImage) {
-    const auto onReply = [address, displayImage](const HttpReply& reply) {
-        const Sprite picture = reply.Succeeded() ? Sprite::Decode(reply.body, LOWER_LEFT) : Sprite();
-        if (!picture) return;
-        if (displayImage) displayImage->sprite = picture;
-        Cache(picture, address);
+void Download(const std::string& address, Vec2i within, Owner owner, const Show& show) {
+    WebPictures::Fetch(address, within, WhileAlive(owner, [address, show](const Sprite& picture) {
+                           show(picture);
+                           if (picture) Cache(picture, address);
+                       }));
+}
+
+/// The cached file is read and unpacked aside; one that gives no picture is downloaded again.
+void LoadCached(const std::string& address, Vec2i within, Owner owner, const Show& show) {
+    const auto pixels = std::make_shared<std::optional<Bitmap>>();
+    const auto read = [pixels, within, file = ImageSaver::GetPath(address)] {
+        try {
+            if (const auto bytes = Files::Read(file)) *pixels = PictureCodec::Installed().decode(*bytes, within);
+        } catch (const std::runtime_error& fault) {
+            throw std::runtime_error(fmt::format("{}: {}", file.string(), fault.what()));
+        }
     };
-    App::GetServices().http->Get(address, WhileAlive(owner, onReply));
+    App::GetServices().RunAside(read, WhileAlive(owner, [pixels, address, within, owner, show] {
+                                    if (!*pixels) return Download(address, within, owner, show);
+                                    show(Sprite::FromPixels(std::move(**pixels), LOWER_LEFT));
+                                }));
 }
 
 } // namespace
@@ -44,25 +64,15 @@ void Download(const std::string& address, Owner owner, Ref<Image> displayImage) 
 void ImageSaver::LoadImage(const Messenger& messenger, Ref<Component> mon, Ref<Image> displayImage) {
     const std::string& address = messenger.imageUrl;
     if (!WebAddress::IsValid(address)) return;
-    if (const Sprite cached = Prefs::GetInt(address) == CACHED ? LoadImageToFile(address) : Sprite()) {
-        displayImage->sprite = cached;
+    const Vec2i within(displayImage->object->Size());
+    const Show show = [displayImage](const Sprite& picture) {
+        if (picture && displayImage) displayImage->sprite = picture;
+    };
+    if (Prefs::GetInt(address) == CACHED) {
+        LoadCached(address, within, mon, show);
     } else {
-        Download(address, mon, displayImage);
+        Download(address, within, mon, show);
     }
-}
-
-Sprite ImageSaver::LoadImageToFile(const std::string& fileName) {
-    try {
-        const std::optional<std::string> bytes = Files::Read(GetPath(fileName));
-        return bytes ? Sprite::Decode(*bytes, LOWER_LEFT) : Sprite();
-    } catch (const std::exception& fault) {
-        Log::Notice(fault.what());
-        return {};
-    }
-}
-
-void ImageSaver::SaveTextureToFile(const Sprite& texture, const std::string& fileName) {
-    Files::Write(GetPath(fileName), texture.EncodePng());
 }
 
 std::filesystem::path ImageSaver::GetPath(std::string fileName) {

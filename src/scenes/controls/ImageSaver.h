@@ -9,15 +9,11 @@
 
 struct Messenger;
 
-/// Downloads a message's picture once and keeps it in a file in the data folder.
+/// Downloads a message's picture once and keeps it in a file in the data folder, at the size it is shown at.
 namespace ImageSaver {
 
-/// Shows the picture, at once if it is cached. A download is dropped when `mon` is gone before it has finished.
+/// Shows the picture in a later frame, unpacked away from the frames. It is dropped when `mon` is gone by then.
 void LoadImage(const Messenger& messenger, Ref<Component> mon, Ref<Image> displayImage);
-/// Empty when the file is missing or holds no picture.
-Sprite LoadImageToFile(const std::string& fileName);
-/// Throws when the file cannot be written.
-void SaveTextureToFile(const Sprite& texture, const std::string& fileName);
 /// Always directly in the data folder, whatever characters the name holds.
 std::filesystem::path GetPath(std::string fileName);
 void DeleteImage(const Messenger& messenger);

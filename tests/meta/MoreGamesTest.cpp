@@ -1,0 +1,95 @@
+#include "meta/prompts/MoreGames.h"
+#include "platform/draw/Text.h"
+#include "platform/storage/Files.h"
+#include "platform/ui/Image.h"
+#include "support/LoopbackServer.h"
+#include "support/PictureFiles.h"
+#include "support/TestGame.h"
+
+#include <fmt/format.h>
+
+#include <thread>
+
+namespace {
+
+using namespace PictureFiles;
+using testing::HasSubstr;
+
+void OfferGame(const TestGame& game, const std::string& name, const std::string& icon) {
+    Files::Write(game.DataFolder() / "services/remote_settings.json",
+                 fmt::format(R"({{"MoreGame": {{"items": [{{"gameName": "{}", "gameUrl": "https://example.org",
+                             "iconGameUrl": "{}"}}]}}}})",
+                             name, icon));
+}
+
+Ref<MoreGameButton> Button() { return Object::FindAll<MoreGameButton>().at(0); }
+
+/// Counts the pictures unpacked, and notes the thread of the last.
+struct WatchedCodec {
+    static Bitmap Decode(std::string_view bytes, Vec2i within) {
+        ++calls;
+        thread = std::this_thread::get_id();
+        return Pictures::Decode(bytes, within);
+    }
+
+    static inline std::atomic<int> calls = 0;
+    static inline std::thread::id thread;
+};
+
+TEST(MoreGames, AnIconThatLiesAboutItselfIsLeftOutWithANoticeAndTheGameGoesOn) {
+    const std::string png = Png({64, 64});
+    for (const std::string& body : {DrawingInAJpeg(), FilledJpeg({5000, 8}), Resized(png, {20000, 20000}),
+                                    Resized(png, {0, 0}), png.substr(0, png.size() / 2)}) {
+        const LoopbackServer server(LoopbackServer::Answering(body));
+        TestGame game;
+        OfferGame(game, "Fudge Falls", server.Address() + "/icon");
+        testing::internal::CaptureStderr();
+        game.Settle();
+        const std::string notices = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Button()->iconImage->sprite, Sprite("icons/MoreGames")) << body.size();
+        EXPECT_THAT(notices, HasSubstr("The picture at " + server.Address() + "/icon is not shown: ")) << body.size();
+        game.Choose("MoreGames");
+        EXPECT_THAT(game.openedLinks, testing::ElementsAre("https://example.org"));
+    }
+}
+
+TEST(MoreGames, AnIconIsFetchedOnceARunAndUnpackedAsideAtTheSizeItIsShown) {
+    const LoopbackServer server(LoopbackServer::Answering(Png({600, 400})));
+    TestGame game;
+    const PictureCodec real = PictureCodec::Installed();
+    PictureCodec::Installed() = {WatchedCodec::Decode, real.encodePng};
+    OfferGame(game, "Fudge Falls", server.Address() + "/icon");
+    game.Settle();
+    const Sprite icon = Button()->iconImage->sprite;
+    EXPECT_EQ(icon.Size(), Vec2(150, 100));
+    EXPECT_NE(WatchedCodec::thread, std::this_thread::get_id());
+
+    for (int again = 0; again < 2; ++again) {
+        game.Choose("Play");
+        game.Choose("Home");
+        EXPECT_EQ(Button()->iconImage->sprite, icon);
+    }
+    EXPECT_EQ(server.Requests(), 1);
+    EXPECT_EQ(WatchedCodec::calls, 1);
+    PictureCodec::Installed() = real;
+}
+
+TEST(MoreGames, ANameIsCutToOneLineOfTwentyLetters) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {std::string(20'000, 'n'), std::string(20, 'n') + "..."},
+        {"Fudge\\nFalls", "Fudge..."},
+        {"Caf\u00e9 of twenty letters", "Caf\u00e9 of twenty lette..."},
+        {"Fudge Falls", "Fudge Falls"},
+    };
+    for (const auto& [name, shown] : cases) {
+        TestGame game;
+        OfferGame(game, name, "");
+        testing::internal::CaptureStderr();
+        game.Settle();
+        const std::string notices = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Button()->gameNameText->text, shown);
+        if (name != shown) EXPECT_THAT(notices, HasSubstr("MoreGame: item 1 has a name of"));
+    }
+}
+
+} // namespace

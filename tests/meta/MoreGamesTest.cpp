@@ -56,9 +56,10 @@ TEST(MoreGames, AnIconThatLiesAboutItselfIsLeftOutWithANoticeAndTheGameGoesOn) {
 TEST(MoreGames, AnIconIsFetchedOnceARunAndUnpackedAsideAtTheSizeItIsShown) {
     const LoopbackServer server(LoopbackServer::Answering(Png({600, 400})));
     TestGame game;
+    OfferGame(game, "Fudge Falls", server.Address() + "/icon");
+    game.Start();
     const PictureCodec real = PictureCodec::Installed();
     PictureCodec::Installed() = {WatchedCodec::Decode, real.encodePng};
-    OfferGame(game, "Fudge Falls", server.Address() + "/icon");
     game.Settle();
     const Sprite icon = Button()->iconImage->sprite;
     EXPECT_EQ(icon.Size(), Vec2(150, 100));

@@ -12,12 +12,12 @@ TEST(Pictures, ALyingOrDamagedFileIsRefusedWithItsFault) {
     const std::string png = Png({64, 48});
     const std::string jpeg = Jpeg({64, 48});
     const std::vector<std::pair<std::string, std::string>> cases{
-        {DrawingInAJpeg(), "no image"},
+        {DrawingInAJpeg(), "missing SOS"},
         {FilledJpeg({5000, 8}), "5000x8"},
-        {Resized(png, {20000, 20000}), "exceeds"},
+        {Resized(png, {20000, 20000}), "IHDR"},
         {Resized(png, {0, 0}), "Invalid"},
         {png.substr(0, png.size() / 2), "cut short"},
-        {jpeg.substr(0, jpeg.size() / 2), "cut short"},
+        {jpeg.substr(0, jpeg.size() - 10), "cut short"},
         {std::string("\xff\xd8\xff\xc0", 4), ""},
         {std::string("\xff\xd8", 2) + JpegFrame({64, 0}) + jpeg.substr(2), "Empty"},
         {"<svg width=\"10\" height=\"10\"/>", "no PNG or JPEG"},

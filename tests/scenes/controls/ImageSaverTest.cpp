@@ -5,6 +5,7 @@
 #include "platform/services/Services.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Image.h"
+#include "support/PictureFiles.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -22,32 +23,42 @@ struct OneReplyHttp : Http {
 
 } // namespace
 
-TEST(ImageSaver, DownloadsUntilItHasAGoodPictureOnDisk) {
+TEST(ImageSaver, KeepsAGoodPictureOnDiskAtTheSizeItIsShownAndReadsItBackInTheNextRun) {
     TestGame game;
     game.Settle();
-    game.Shot(game.root.Path() / "picture.png");
     const auto http = std::make_shared<OneReplyHttp>();
-    App::GetServices().http = http;
-    const Messenger message{.imageUrl = "https://example.org/../ab.png"};
-    const auto shows = [&] {
+    const auto shown = [&](const std::string& address) {
+        App::GetServices().http = http;
         const Ref<Image> image = Object::Create("Picture")->Add<Image>();
-        ImageSaver::LoadImage(message, image, image);
-        game.RunFrame();
-        return static_cast<bool>(image->sprite);
+        image->object->SetSize(Vec2(40));
+        ImageSaver::LoadImage(Messenger{.imageUrl = address}, image, image);
+        for (int frame = 0; frame < 4; ++frame) game.RunFrame();
+        return image->sprite.Size();
+    };
+    const auto restart = [&] {
+        game.Restart();
+        game.Settle();
     };
 
     for (const HttpReply& bad : {HttpReply{"", "no answer"}, HttpReply{"<html>", ""}}) {
         http->reply = bad;
-        EXPECT_FALSE(shows());
-        EXPECT_FALSE(Prefs::HasKey(message.imageUrl));
+        const std::string address = "https://example.org/bad" + std::to_string(bad.body.size());
+        EXPECT_EQ(shown(address), Vec2(0));
+        EXPECT_FALSE(Prefs::HasKey(address));
     }
-    http->reply = {Files::Read(game.root.Path() / "picture.png").value(), ""};
-    EXPECT_TRUE(shows());
-    EXPECT_TRUE(shows());
+    const std::string address = "https://example.org/../ab.png";
+    http->reply = {PictureFiles::Png({80, 80}), ""};
+    EXPECT_EQ(shown(address), Vec2(40));
+    EXPECT_EQ(shown(address), Vec2(40));
     EXPECT_EQ(http->requests, 3);
-    EXPECT_TRUE(std::filesystem::exists(game.DataFolder() / "https___example.org_.._ab.png"));
+    const auto file = game.DataFolder() / "https___example.org_.._ab.png";
+    EXPECT_EQ(Pictures::Load(file).value().size, Vec2i(40));
 
-    ImageSaver::DeleteImage(message);
-    EXPECT_TRUE(shows());
+    restart();
+    EXPECT_EQ(shown(address), Vec2(40));
+    EXPECT_EQ(http->requests, 3);
+    ImageSaver::DeleteImage(Messenger{.imageUrl = address});
+    restart();
+    EXPECT_EQ(shown(address), Vec2(40));
     EXPECT_EQ(http->requests, 4);
 }

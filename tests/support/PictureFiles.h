@@ -29,7 +29,8 @@ inline std::string Jpeg(Vec2i size) {
     jpeg_set_defaults(&packer);
     jpeg_start_compress(&packer, TRUE);
     std::vector<JSAMPLE> row(size_t(size.x) * 3, 200);
-    for (JSAMPROW line = row.data(); packer.next_scanline < packer.image_height;) jpeg_write_scanlines(&packer, &line, 1);
+    for (JSAMPROW line = row.data(); packer.next_scanline < packer.image_height;)
+        jpeg_write_scanlines(&packer, &line, 1);
     jpeg_finish_compress(&packer);
     std::string bytes(reinterpret_cast<const char*>(out), outSize);
     jpeg_destroy_compress(&packer);

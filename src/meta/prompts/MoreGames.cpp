@@ -7,8 +7,8 @@
 #include "platform/json/Json.h"
 #include "platform/json/JsonMapper.h"
 #include "platform/services/Services.h"
-#include "platform/services/WebPictures.h"
 #include "platform/services/WebAddress.h"
+#include "platform/services/WebPictures.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 

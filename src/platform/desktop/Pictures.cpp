@@ -53,7 +53,8 @@ public:
         png_read_info(png, info);
         CheckSize(png_get_image_width(png, info), png_get_image_height(png, info));
         AskForRgba();
-        pixels = Bitmap({static_cast<int>(png_get_image_width(png, info)), static_cast<int>(png_get_image_height(png, info))});
+        pixels = Bitmap(
+            {static_cast<int>(png_get_image_width(png, info)), static_cast<int>(png_get_image_height(png, info))});
         if (png_get_rowbytes(png, info) != static_cast<size_t>(pixels.Pitch())) throw std::runtime_error("odd rows");
         for (int row = 0; row < pixels.size.y; ++row) rows.push_back(pixels.bytes.data() + row * pixels.Pitch());
         png_read_image(png, rows.data());

@@ -21,8 +21,8 @@ constexpr int POLL_MILLISECONDS = 10;
 
 bool IsSecure(std::string_view address) {
     constexpr std::string_view SCHEME = "https:";
-    return address.size() >= SCHEME.size() &&
-           std::equal(SCHEME.begin(), SCHEME.end(), address.begin(), [](char a, char b) { return a == std::tolower(b); });
+    return address.size() >= SCHEME.size() && std::equal(SCHEME.begin(), SCHEME.end(), address.begin(),
+                                                         [](char a, char b) { return a == std::tolower(b); });
 }
 
 /// One request, from setting it up to cleaning up after it.

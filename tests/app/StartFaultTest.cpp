@@ -100,16 +100,17 @@ TEST(StartFault, TheWindowShowsTheFileAndTheFaultInsteadOfABlackScreen) {
         .dataFolder = profile.Path(), .extraResources = resources.Path(), .windowSize = {270, 480}};
     Window window("Toffee Trail", options.windowSize);
     const auto fonts = std::make_shared<FontFiles>();
-    std::string fault;
+    std::optional<StartFault> fault;
     try {
         LaunchGame(options, {.fonts = fonts});
     } catch (const StartFault& error) {
-        fault = error.fault;
+        fault.emplace(error);
     }
-    ASSERT_EQ(fault, "app_settings.json: version: expected a text");
+    ASSERT_TRUE(fault);
+    ASSERT_EQ(fault->fault, "app_settings.json: version: expected a text");
 
-    const auto engine = ShowStartFault(options, fonts, fault);
-    EXPECT_EQ(Object::Find("Fault")->Get<Text>()->text, fault);
+    const auto engine = ShowStartFault(options, fonts, *fault);
+    EXPECT_EQ(Object::Find("Fault")->Get<Text>()->text, fault->fault);
     const Ref<Onlooker> onlooker = Object::Create("Onlooker")->Add<Onlooker>();
     onlooker->Start(onlooker->Look(&display));
     window.Run(*engine);
@@ -119,8 +120,9 @@ TEST(StartFault, TheWindowShowsTheFileAndTheFaultInsteadOfABlackScreen) {
 
 TEST(StartFault, AFaultThatQuotesAWholeFileIsShownByItsHead) {
     const TemporaryFolder profile;
-    const auto engine = ShowStartFault({.dataFolder = profile.Path()}, nullptr,
-                                       "app_settings.json: version: \"" + std::string(100'000, 'x') + "\"");
+    const auto engine =
+        ShowStartFault({.dataFolder = profile.Path()}, nullptr,
+                       StartFault("app_settings.json: version: \"" + std::string(100'000, 'x') + "\"", true));
     const std::string shown = Object::Find("Fault")->Get<Text>()->text;
     EXPECT_THAT(shown, testing::StartsWith("app_settings.json: version: \"xxx"));
     EXPECT_THAT(shown, testing::EndsWith("..."));

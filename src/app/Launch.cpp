@@ -28,9 +28,8 @@ constexpr const char* FIRST_SCENE = "LoadingScene";
 
 /// From back to front.
 const std::vector<std::string> SORTING_LAYERS{
-    "Background", "InGameBackground", "Default",       "BelowGem", "Gem",     "Element", "Hud", "AboveGem", "FxGem",
-    "GemFx",      "TutorialDim",      "BlackTutorial", "Popups",   "Overlay", "Ads",
-    "Notices"};
+    "Background", "InGameBackground", "Default",       "BelowGem", "Gem",     "Element", "Hud",    "AboveGem", "FxGem",
+    "GemFx",      "TutorialDim",      "BlackTutorial", "Popups",   "Overlay", "Ads",     "Notices"};
 
 LocalTime SystemClock() {
     using namespace std::chrono;
@@ -74,7 +73,8 @@ void BuildStartFaultScreen(const StartFault& fault) {
     const Ref<Object> screen = AddCanvas(Object::Create("StartFault"), "Screen", {"Default"})->object;
     AddShade(screen, "Backdrop", Theme::CREAM);
     AddLabel(screen, "Title", fault.title, Theme::Heading(72), {{0, 300}, {960, 120}});
-    AddLabel(screen, "Fault", ShortenedFault(fault.fault), Theme::Body(48, Theme::DARK_CHOCOLATE), {{0, 20}, {940, 400}});
+    AddLabel(screen, "Fault", ShortenedFault(fault.fault), Theme::Body(48, Theme::DARK_CHOCOLATE),
+             {{0, 20}, {940, 400}});
     AddLabel(screen, "Hint", fault.hint, Theme::Body(40, Theme::CARAMEL), {{0, -280}, {900, 160}});
 }
 
@@ -85,7 +85,8 @@ PerGame<std::unique_ptr<TemporaryFolder>> scratchFolder;
 
 StartFault AlreadyRunning(const std::filesystem::path& folder) {
     return {fmt::format("another copy is already running on the data folder {}", folder.string()),
-            "Toffee Trail is already running", fmt::format("Another copy of the game keeps its progress in {}.", folder.string()),
+            "Toffee Trail is already running",
+            fmt::format("Another copy of the game keeps its progress in {}.", folder.string()),
             "Close this window and play on in the other one."};
 }
 

@@ -130,3 +130,23 @@ TEST(StartFault, AFaultThatQuotesAWholeFileIsShownByItsHead) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(StartFault, ASecondCopyIsToldInTheWindowWhichFolderIsInUse) {
+    const TemporaryFolder profile;
+    const FolderLock firstCopy(profile.Path());
+    std::optional<StartFault> fault;
+    try {
+        LaunchGame({.dataFolder = profile.Path()}, {});
+    } catch (const StartFault& error) {
+        fault.emplace(error);
+    }
+    ASSERT_TRUE(fault);
+    const auto engine = ShowStartFault({.dataFolder = profile.Path()}, nullptr, *fault);
+    EXPECT_EQ(Object::Find("Title")->Get<Text>()->text, "Toffee Trail is already running");
+    EXPECT_THAT(Object::Find("Fault")->Get<Text>()->text, HasSubstr(profile.Path().string()));
+    EXPECT_NE(App::DataFolder(), profile.Path()) << "the screen keeps nothing in the folder of the other copy";
+}
+
+} // namespace

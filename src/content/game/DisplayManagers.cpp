@@ -24,9 +24,9 @@ void AddSaveFaultBanner(Ref<Object> scene) {
             ->object;
     banner->ribbon->Add<CanvasGroup>();
     banner->ribbon->Add<Button>();
-    const Ref<Object> badge =
-        AddPicture(banner->ribbon, "Badge", "ui/RoundOrange", {.at = {92, 6}, .size = {108, 111}, .anchor = Anchor::LEFT})
-            ->object;
+    const Ref<Object> badge = AddPicture(banner->ribbon, "Badge", "ui/RoundOrange",
+                                         {.at = {92, 6}, .size = {108, 111}, .anchor = Anchor::LEFT})
+                                  ->object;
     AddIcon(badge, "Glyph", "icons/Info", {.at = {0, 5}, .size = {66, 66}});
     banner->message =
         AddLabel(banner->ribbon, "Message", "", Theme::Body(38, Theme::DARK_CHOCOLATE), {{60, 4}, {800, 140}});

@@ -177,7 +177,9 @@ TEST_F(Programs, ASecondCopyOnTheSameDataFolderEndsAtOnceAndNamesTheFolder) {
 
 TEST_F(Programs, AFolderThatCannotBeWrittenIsNoSecondCopyAndTheBannerSaysWhy) {
     Files::Write(folder.Path() / "not a folder", "");
-    const Result result = Run("playtest", "--data-dir 'not a folder'", "settle\nstate\nwait 8\nstate\n");
+    // The pause waits for the writing thread, which is not held to game time.
+    const Result result =
+        Run("playtest", "--data-dir 'not a folder'", "settle\npause\nresume\nwait 0.1\nstate\nwait 8\nstate\n");
     EXPECT_EQ(result.status, 0) << result.errors;
     const std::vector<json> states = result.With("banner");
     ASSERT_EQ(states.size(), 2);

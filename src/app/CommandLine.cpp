@@ -37,7 +37,9 @@ uint64_t ParseSeed(std::string_view text) {
 }
 
 void AddFlags(CLI::App& app, LaunchOptions& options) {
-    app.add_option("--data-dir", options.dataFolder, "Where progress is kept")->option_text("DIR");
+    app.add_option("--data-dir", options.dataFolder, "Where progress is kept")
+        ->option_text("DIR")
+        ->check([](const std::string& folder) { return folder.empty() ? "expected the name of a folder" : ""; });
     app.add_option("--resources", options.extraResources, "Searched before the shipped resources")
         ->option_text("DIR")
         ->check(CLI::ExistingDirectory);

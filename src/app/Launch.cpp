@@ -4,7 +4,9 @@
 #include "content/parts/Parts.h"
 #include "content/parts/Theme.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Mailbox.h"
+#include "platform/core/PerGame.h"
 #include "platform/draw/Text.h"
 #include "platform/objects/SceneLoader.h"
 #include "platform/storage/Folders.h"
@@ -16,6 +18,8 @@
 #include "foundation/GameSetting.h"
 #include "scenes/flow/LoadingScene.h"
 
+#include <fmt/format.h>
+
 #include <ctime>
 
 namespace {
@@ -24,8 +28,8 @@ constexpr const char* FIRST_SCENE = "LoadingScene";
 
 /// From back to front.
 const std::vector<std::string> SORTING_LAYERS{
-    "Background", "InGameBackground", "Default",       "BelowGem", "Gem",     "Element", "Hud", "AboveGem", "FxGem",
-    "GemFx",      "TutorialDim",      "BlackTutorial", "Popups",   "Overlay", "Ads"};
+    "Background", "InGameBackground", "Default",       "BelowGem", "Gem",     "Element", "Hud",    "AboveGem", "FxGem",
+    "GemFx",      "TutorialDim",      "BlackTutorial", "Popups",   "Overlay", "Ads",     "Notices"};
 
 LocalTime SystemClock() {
     using namespace std::chrono;
@@ -65,13 +69,33 @@ std::string ShortenedFault(std::string message) {
 }
 
 /// The fault that ended the start, on a plain screen: it needs no art, only the fonts.
-void BuildStartFaultScreen(const std::string& message) {
+void BuildStartFaultScreen(const StartFault& fault) {
     const Ref<Object> screen = AddCanvas(Object::Create("StartFault"), "Screen", {"Default"})->object;
     AddShade(screen, "Backdrop", Theme::CREAM);
-    AddLabel(screen, "Title", "Toffee Trail cannot start", Theme::Heading(72), {{0, 300}, {960, 120}});
-    AddLabel(screen, "Fault", ShortenedFault(message), Theme::Body(48, Theme::DARK_CHOCOLATE), {{0, 20}, {940, 400}});
-    AddLabel(screen, "Hint", "Installing the game again puts its files right. Close this window to quit.",
-             Theme::Body(40, Theme::CARAMEL), {{0, -280}, {900, 160}});
+    AddLabel(screen, "Title", fault.title, Theme::Heading(72), {{0, 300}, {960, 120}});
+    AddLabel(screen, "Fault", ShortenedFault(fault.fault), Theme::Body(48, Theme::DARK_CHOCOLATE),
+             {{0, 20}, {940, 400}});
+    AddLabel(screen, "Hint", fault.hint, Theme::Body(40, Theme::CARAMEL), {{0, -280}, {900, 160}});
+}
+
+/// Held for as long as the game runs, so that a second copy on the same data folder cannot erase this one's progress.
+PerGame<std::unique_ptr<FolderLock>> dataFolderLock;
+/// The fault screen's own data folder: the one that the game was given may be another copy's.
+PerGame<std::unique_ptr<TemporaryFolder>> scratchFolder;
+
+StartFault AlreadyRunning(const std::filesystem::path& folder) {
+    return {fmt::format("another copy is already running on the data folder {}", folder.string()),
+            "Toffee Trail is already running",
+            fmt::format("Another copy of the game keeps its progress in {}.", folder.string()),
+            "Close this window and play on in the other one."};
+}
+
+/// A folder that cannot be written is no second copy: the game goes on, and tells the player that it cannot save.
+std::unique_ptr<FolderLock> LockDataFolder(const std::filesystem::path& folder) {
+    auto lock = std::make_unique<FolderLock>(folder);
+    if (lock->InUse()) throw AlreadyRunning(folder);
+    if (lock->Fault()) Log::Notice(*lock->Fault() + "; a second copy of the game would not be kept off it");
+    return lock;
 }
 
 EngineSetup SetupFor(const LaunchOptions& options, Devices& devices) {
@@ -97,12 +121,14 @@ EngineSetup SetupFor(const LaunchOptions& options, Devices& devices) {
 std::unique_ptr<Engine> LaunchGame(const LaunchOptions& options, Devices devices,
                                    const std::function<void()>& prepare) {
     EngineSetup setup = SetupFor(options, devices);
+    auto lock = LockDataFolder(setup.dataFolder);
     devices.services.dataFolder = setup.dataFolder;
     devices.services.mailbox = setup.mailbox;
     devices.services.fromNotification = options.fromNotification;
     setup.services = MakeLocalServices(devices.services);
 
     auto engine = std::make_unique<Engine>(std::move(setup));
+    *dataFolderLock = std::move(lock);
     if (prepare) prepare();
     CheckStartFiles(App::GetServices(), App::GetFonts());
     SceneLoader::Load(FIRST_SCENE);
@@ -114,9 +140,13 @@ std::unique_ptr<Engine> LaunchGame(const LaunchOptions& options, Devices devices
 }
 
 std::unique_ptr<Engine> ShowStartFault(const LaunchOptions& options, std::shared_ptr<Fonts> fonts,
-                                       const std::string& message) {
+                                       const StartFault& fault) {
     Devices devices{.fonts = std::move(fonts)};
-    auto engine = std::make_unique<Engine>(SetupFor(options, devices));
-    BuildStartFaultScreen(message);
+    auto scratch = std::make_unique<TemporaryFolder>();
+    EngineSetup setup = SetupFor(options, devices);
+    setup.dataFolder = scratch->Path();
+    auto engine = std::make_unique<Engine>(std::move(setup));
+    *scratchFolder = std::move(scratch);
+    BuildStartFaultScreen(fault);
     return engine;
 }

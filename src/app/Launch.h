@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+class StartFault;
+
 namespace CLI {
 class App;
 }
@@ -38,11 +40,14 @@ struct Devices {
 /// Returns an exit status when the program should end here: after --help, or a wrong flag.
 std::optional<int> ReadCommandLine(CLI::App& app, LaunchOptions& options, int argc, char** argv);
 
-/// Makes the engine and builds the first scene, with the managers in it. `prepare` runs between the two. Throws
-/// `StartFault` (app/StartFiles.h), before any scene is built, when a file that the game needs does not read.
+/// Makes the engine and builds the first scene, with the managers in it. `prepare` runs between the two. Holds the data
+/// folder for this copy alone until the engine ends. Throws `StartFault` (app/StartFiles.h), before any scene is
+/// built, when a file that the game needs does not read, or before the engine is made, when another copy holds the
+/// data folder.
 std::unique_ptr<Engine> LaunchGame(const LaunchOptions& options, Devices devices,
                                    const std::function<void()>& prepare = {});
 
-/// An engine that shows only the fault that ended the start, for a window to show until it is closed.
+/// An engine that shows only the fault that ended the start, for a window to show until it is closed. It keeps
+/// nothing in the data folder, which may be another copy's.
 std::unique_ptr<Engine> ShowStartFault(const LaunchOptions& options, std::shared_ptr<Fonts> fonts,
-                                       const std::string& message);
+                                       const StartFault& fault);

@@ -28,7 +28,7 @@ bool WindowCanBeSeen() {
 /// Tells of the fault on stderr and in the window, and waits for the window to be closed.
 int EndStart(Window& window, const LaunchOptions& options, std::shared_ptr<FontFiles> fonts, const StartFault& fault) {
     Log::Notice(std::string(PROGRAM) + ": " + fault.what());
-    if (fault.drawable && WindowCanBeSeen()) window.Run(*ShowStartFault(options, std::move(fonts), fault.fault));
+    if (fault.drawable && WindowCanBeSeen()) window.Run(*ShowStartFault(options, std::move(fonts), fault));
     return EXIT_FAILURE;
 }
 

@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <sstream>
+#include <thread>
 
 using nlohmann::json;
 using testing::Contains;
@@ -49,13 +51,14 @@ struct Programs : testing::Test {
         }
     };
 
-    Result Run(const std::string& program, const std::string& flags, std::string_view input = {}) const {
+    Result Run(const std::string& program, const std::string& flags, std::string_view input = {},
+               const std::string& environment = {}) const {
         Files::Write(folder.Path() / "input", input);
-        const int status =
-            std::system(fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-                                    "'{}' {} <input >output 2>errors",
-                                    folder.Path().string(), (Folders::OfProgram() / program).string(), flags)
-                            .c_str());
+        const int status = std::system(fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {} "
+                                                   "'{}' {} <input >output 2>errors",
+                                                   folder.Path().string(), environment,
+                                                   (Folders::OfProgram() / program).string(), flags)
+                                           .c_str());
         return {WEXITSTATUS(status), Files::Read(folder.Path() / "output").value(),
                 Files::Read(folder.Path() / "errors").value()};
     }
@@ -115,12 +118,75 @@ TEST_F(Programs, AWrongFlagOrNoDisplayGetsOneLine) {
                                                                        {"toffee-trail", "--size 540", 2},
                                                                        {"toffee-trail", "--seed -1", 2},
                                                                        {"toffee-trail", "--scene Nowhere", 2},
+                                                                       {"toffee-trail", "--data-dir ''", 2},
+                                                                       {"playtest", "--data-dir ''", 2},
                                                                        {"toffee-trail", "--data-dir d", 1}};
     for (const auto& [program, flags, status] : cases) {
         const Result result = Run(program, flags);
         EXPECT_EQ(result.status, status) << flags;
         EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
     }
+}
+
+/// A playtest that has started its game on the folder "data", and reads on until it is ended.
+class RunningCopy {
+public:
+    explicit RunningCopy(const std::filesystem::path& folder)
+        : started(folder / "first-output"),
+          input(popen(fmt::format("cd '{}' && '{}' --data-dir data >first-output 2>first-errors", folder.string(),
+                                  (Folders::OfProgram() / "playtest").string())
+                          .c_str(),
+                      "w")) {
+        Tell("state");
+        // Its game holds the folder once it has answered.
+        for (int look = 0; look < 6000 && Files::Read(started).value_or("").empty(); ++look) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    RunningCopy(const RunningCopy&) = delete;
+    RunningCopy& operator=(const RunningCopy&) = delete;
+    ~RunningCopy() { End(); }
+
+    void Tell(const std::string& line) const {
+        std::fputs((line + "\n").c_str(), input);
+        std::fflush(input);
+    }
+    int End() { return input ? WEXITSTATUS(pclose(std::exchange(input, nullptr))) : -1; }
+
+private:
+    std::filesystem::path started;
+    FILE* input;
+};
+
+TEST_F(Programs, ASecondCopyOnTheSameDataFolderEndsAtOnceAndNamesTheFolder) {
+    RunningCopy first(folder.Path());
+    const std::string inUse = "another copy is already running on the data folder " + (folder.Path() / "data").string();
+    const Result game = Run("toffee-trail", "--data-dir data", {}, "SDL_VIDEODRIVER=offscreen");
+    EXPECT_EQ(game.status, 1);
+    EXPECT_THAT(game.errors, HasSubstr("toffee-trail: " + inUse + "\n"));
+    const Result playtest = Run("playtest", "--data-dir data", "state\nlevel 1\nstate\n");
+    EXPECT_EQ(playtest.status, 1);
+    EXPECT_THAT(playtest.errors, HasSubstr("playtest: " + inUse + "\n"));
+    ASSERT_EQ(playtest.With("error").size(), 1) << "nothing is tried after the start has failed";
+    EXPECT_EQ(playtest.With("error")[0]["error"], inUse);
+
+    first.Tell("state");
+    EXPECT_EQ(first.End(), 0);
+    EXPECT_EQ(Run("playtest", "--data-dir data", "state\n").status, 0) << "the folder is free again";
+}
+
+TEST_F(Programs, AFolderThatCannotBeWrittenIsNoSecondCopyAndTheBannerSaysWhy) {
+    Files::Write(folder.Path() / "not a folder", "");
+    // The pause waits for the writing thread, which is not held to game time.
+    const Result result =
+        Run("playtest", "--data-dir 'not a folder'", "settle\npause\nresume\nwait 0.1\nstate\nwait 8\nstate\n");
+    EXPECT_EQ(result.status, 0) << result.errors;
+    const std::vector<json> states = result.With("banner");
+    ASSERT_EQ(states.size(), 2);
+    EXPECT_EQ(states[0]["scene"], "HomeScene");
+    EXPECT_THAT(states[0]["banner"].get<std::string>(), testing::StartsWith("Progress cannot be saved: "));
+    EXPECT_THAT(states[0]["banner"].get<std::string>(), HasSubstr("Not a directory"));
+    EXPECT_TRUE(states[1]["banner"].is_null());
 }
 
 } // namespace

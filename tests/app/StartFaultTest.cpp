@@ -100,16 +100,17 @@ TEST(StartFault, TheWindowShowsTheFileAndTheFaultInsteadOfABlackScreen) {
         .dataFolder = profile.Path(), .extraResources = resources.Path(), .windowSize = {270, 480}};
     Window window("Toffee Trail", options.windowSize);
     const auto fonts = std::make_shared<FontFiles>();
-    std::string fault;
+    std::optional<StartFault> fault;
     try {
         LaunchGame(options, {.fonts = fonts});
     } catch (const StartFault& error) {
-        fault = error.fault;
+        fault.emplace(error);
     }
-    ASSERT_EQ(fault, "app_settings.json: version: expected a text");
+    ASSERT_TRUE(fault);
+    ASSERT_EQ(fault->fault, "app_settings.json: version: expected a text");
 
-    const auto engine = ShowStartFault(options, fonts, fault);
-    EXPECT_EQ(Object::Find("Fault")->Get<Text>()->text, fault);
+    const auto engine = ShowStartFault(options, fonts, *fault);
+    EXPECT_EQ(Object::Find("Fault")->Get<Text>()->text, fault->fault);
     const Ref<Onlooker> onlooker = Object::Create("Onlooker")->Add<Onlooker>();
     onlooker->Start(onlooker->Look(&display));
     window.Run(*engine);
@@ -119,12 +120,33 @@ TEST(StartFault, TheWindowShowsTheFileAndTheFaultInsteadOfABlackScreen) {
 
 TEST(StartFault, AFaultThatQuotesAWholeFileIsShownByItsHead) {
     const TemporaryFolder profile;
-    const auto engine = ShowStartFault({.dataFolder = profile.Path()}, nullptr,
-                                       "app_settings.json: version: \"" + std::string(100'000, 'x') + "\"");
+    const auto engine =
+        ShowStartFault({.dataFolder = profile.Path()}, nullptr,
+                       StartFault("app_settings.json: version: \"" + std::string(100'000, 'x') + "\"", true));
     const std::string shown = Object::Find("Fault")->Get<Text>()->text;
     EXPECT_THAT(shown, testing::StartsWith("app_settings.json: version: \"xxx"));
     EXPECT_THAT(shown, testing::EndsWith("..."));
     EXPECT_LE(shown.size(), 303U);
+}
+
+} // namespace
+
+namespace {
+
+TEST(StartFault, ASecondCopyIsToldInTheWindowWhichFolderIsInUse) {
+    const TemporaryFolder profile;
+    const FolderLock firstCopy(profile.Path());
+    std::optional<StartFault> fault;
+    try {
+        LaunchGame({.dataFolder = profile.Path()}, {});
+    } catch (const StartFault& error) {
+        fault.emplace(error);
+    }
+    ASSERT_TRUE(fault);
+    const auto engine = ShowStartFault({.dataFolder = profile.Path()}, nullptr, *fault);
+    EXPECT_EQ(Object::Find("Title")->Get<Text>()->text, "Toffee Trail is already running");
+    EXPECT_THAT(Object::Find("Fault")->Get<Text>()->text, HasSubstr(profile.Path().string()));
+    EXPECT_NE(App::DataFolder(), profile.Path()) << "the screen keeps nothing in the folder of the other copy";
 }
 
 } // namespace

@@ -66,9 +66,10 @@ Vec2 MiddleOf(const Control& control) { return control.object->WorldRect().Cente
 
 bool IsReachable(Ref<Control> control) { return Ui::ControlAt(MiddleOf(*control)) == control; }
 
-/// The tutorial's Skip and the banner stay up while the game goes on, so they ask nothing.
+/// The tutorial's Skip, the ad banner and the save fault stay up while the game goes on, so they ask nothing.
 bool IsPartOfDialog(Ref<Control> control) {
-    if (control->object->name == "Skip" || control->object->name == "AdBanner") return false;
+    const std::string& name = control->object->name;
+    if (name == "Skip" || name == "AdBanner" || name == "SaveFault") return false;
     Ref<Canvas> canvas = control->object->GetInParents<Canvas>();
     while (canvas && !canvas->overrideSorting) canvas = canvas->object->Parent()->GetInParents<Canvas>();
     return canvas && canvas->sorting >= Sorting("TutorialDim");

@@ -1,11 +1,13 @@
 #include "playtest/Protocol.h"
 
+#include "app/StartFiles.h"
 #include "board/engine/GameBoard.h"
 #include "platform/objects/SceneLoader.h"
 #include "platform/storage/Prefs.h"
 #include "playtest/BoardView.h"
 #include "playtest/Bot.h"
 #include "playtest/Playthrough.h"
+#include "scenes/hud/SaveFaultBanner.h"
 
 #include <nlohmann/json.hpp>
 
@@ -56,6 +58,7 @@ class Interpreter {
 public:
     Interpreter(Playthrough& playthrough, uint64_t botSeed) : game(playthrough), bot(playthrough, botSeed) {}
 
+    /// Lets a `StartFault` through: without a game, nothing after it could be done.
     Answer Run(const std::string& line) {
         Answer answer{{"ok", true}};
         try {
@@ -63,11 +66,15 @@ public:
             const Command command = Parse(arguments, answer);
             arguments.ExpectEnd();
             command();
+        } catch (const StartFault&) {
+            throw;
         } catch (const std::exception& error) {
-            answer = {{"ok", false}, {"error", error.what()}};
+            answer = Refusal(error);
         }
         return answer;
     }
+
+    static Answer Refusal(const std::exception& error) { return {{"ok", false}, {"error", error.what()}}; }
 
 private:
     using Command = std::function<void()>;
@@ -111,6 +118,9 @@ private:
         state["errors"] = Errors::Count();
         state["sounds"] = game.TakeSounds();
         state["events"] = game.TakeEvents();
+        const Ref<SaveFaultBanner> banner = SaveFaultBanner::Instance;
+        const std::string shown = banner ? banner->Shown() : "";
+        state["banner"] = shown.empty() ? Answer() : Answer(shown);
         if (const Ref<GameBoard> board = game.Board()) {
             const BoardView view(*board);
             state["moves"] = board->currentLimit;
@@ -129,8 +139,16 @@ private:
 
 void RunCommands(Playthrough& game, uint64_t botSeed, std::istream& commands, std::ostream& answers) {
     Interpreter interpreter(game, botSeed);
+    const auto tell = [&answers](const Answer& answer) {
+        answers << answer.dump(-1, ' ', false, Answer::error_handler_t::replace) << std::endl;
+    };
     for (std::string line; std::getline(commands, line);) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        answers << interpreter.Run(line).dump(-1, ' ', false, Answer::error_handler_t::replace) << std::endl;
+        try {
+            tell(interpreter.Run(line));
+        } catch (const StartFault& fault) {
+            tell(Interpreter::Refusal(fault));
+            throw;
+        }
     }
 }

@@ -2,7 +2,9 @@
 
 #include "content/parts/Parts.h"
 #include "platform/animation/Animator.h"
+#include "platform/ui/Controls.h"
 #include "scenes/hud/NumberSpriteController.h"
+#include "scenes/hud/SaveFaultBanner.h"
 #include "scenes/hud/ToastCanvas.h"
 
 namespace {
@@ -13,6 +15,23 @@ void BuildToast(Ref<Object> root) {
     AddLabel(pill, "Label", "", Theme::Body(44, WHITE), {.size = {780, 100}});
 }
 
+/// A cream ribbon across the top of the screen, over everything else.
+void AddSaveFaultBanner(Ref<Object> scene) {
+    const Ref<Object> screen = AddCanvas(scene, "SaveFaultCanvas", {"Notices"})->object;
+    const auto banner = screen->Add<SaveFaultBanner>();
+    banner->ribbon =
+        AddPicture(screen, "SaveFault", "ui/Pill", {.at = {0, -150}, .size = {1000, 180}, .anchor = Anchor::TOP})
+            ->object;
+    banner->ribbon->Add<CanvasGroup>();
+    banner->ribbon->Add<Button>();
+    const Ref<Object> badge = AddPicture(banner->ribbon, "Badge", "ui/RoundOrange",
+                                         {.at = {92, 6}, .size = {108, 111}, .anchor = Anchor::LEFT})
+                                  ->object;
+    AddIcon(badge, "Glyph", "icons/Info", {.at = {0, 5}, .size = {66, 66}});
+    banner->message =
+        AddLabel(banner->ribbon, "Message", "", Theme::Body(38, Theme::DARK_CHOCOLATE), {{60, 4}, {800, 140}});
+}
+
 } // namespace
 
 void AddDisplayManagers(Ref<Object> scene) {
@@ -21,4 +40,5 @@ void AddDisplayManagers(Ref<Object> scene) {
         digits->numbers[digit] = Sprite("pieces/Digit" + std::to_string(digit));
     }
     AddCanvas(scene, "ToastCanvas", {"Overlay", -1})->object->Add<ToastCanvas>()->toastText = {"Toast", BuildToast};
+    AddSaveFaultBanner(scene);
 }

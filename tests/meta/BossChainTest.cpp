@@ -8,7 +8,7 @@
 
 #include <map>
 
-using testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::Not, testing::Pair;
+using testing::ElementsAre, testing::HasSubstr, testing::Not, testing::Pair;
 
 // Named, so that its helpers meet no others when the folder is built as one unit.
 namespace boss_chain {
@@ -58,16 +58,18 @@ TEST(BossChain, AQuestWhoseRewardIsDrawnIsKeptWhateverItsAuthoredReward) {
                                      "rewardHolder": {{"rewardType": {}, "rewardNumber": {}}}}})",
                                      level, type, number));
         testing::internal::CaptureStderr();
-        for (int opening = 0; opening < 3; ++opening) game.Visit(opening % 2 == 0 ? "LevelScene" : "HomeScene");
+        game.Visit();
         const std::string notices = testing::internal::GetCapturedStderr();
+        // The file given is the whole chain.
         const size_t chain = QuestManager::Instance->killBossGroup->quests.size();
         if (fault.empty()) {
             EXPECT_THAT(notices, Not(HasSubstr("QuestData/Boss"))) << path << ' ' << number;
-            EXPECT_EQ(chain, 11U) << path << ' ' << number;
-            EXPECT_THAT(BossRows(), Contains(Pair("Win Boss At Level  50", false))) << path << ' ' << number;
+            EXPECT_EQ(chain, 1U) << path << ' ' << number;
+            EXPECT_THAT(BossRows(), ElementsAre(Pair(fmt::format("Win Boss At Level  {}", level), level < 60)));
         } else {
             EXPECT_THAT(notices, HasSubstr("QuestData/Boss/" + path + ".json: " + fault));
-            EXPECT_EQ(chain, 1U) << path << ' ' << number;
+            EXPECT_EQ(chain, 0U) << path << ' ' << number;
+            EXPECT_THAT(BossRows(), testing::IsEmpty());
         }
     }
 }

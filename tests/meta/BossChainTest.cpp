@@ -53,10 +53,9 @@ TEST(BossChain, AQuestWhoseRewardIsDrawnIsKeptWhateverItsAuthoredReward) {
     };
     for (const auto& [path, level, type, number, fault] : bosses) {
         MapGame game(60);
-        game.AddResource("QuestData/Boss/" + path,
-                         fmt::format(R"({{"$type": "NewWinBossQuest", "passLevel": {},
+        game.AddResource("QuestData/Boss/" + path, fmt::format(R"({{"$type": "NewWinBossQuest", "passLevel": {},
                                      "rewardHolder": {{"rewardType": {}, "rewardNumber": {}}}}})",
-                                     level, type, number));
+                                                               level, type, number));
         testing::internal::CaptureStderr();
         game.Visit();
         const std::string notices = testing::internal::GetCapturedStderr();

@@ -1,6 +1,6 @@
 #include "meta/MapGame.h"
-#include "meta/inbox/MesseageUIController.h"
 #include "meta/inbox/MessageRows.h"
+#include "meta/inbox/MesseageUIController.h"
 #include "meta/inbox/MessengerSystem.h"
 #include "platform/draw/Text.h"
 #include "platform/storage/Files.h"

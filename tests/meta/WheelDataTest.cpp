@@ -93,8 +93,8 @@ TEST(WheelData, ADamagedFileIsRefusedByNameAndNoWheelIsOffered) {
 }
 
 TEST(WheelData, OnlyAStoredOneOffersTheFreeSpinAndNoNumberIsDamage) {
-    const std::vector<std::pair<std::optional<int>, bool>> stored{
-        {std::nullopt, true}, {1, true}, {0, false}, {7, false}, {-1, false}, {2, false}};
+    const std::vector<std::pair<std::optional<int>, bool>> stored{{std::nullopt, true}, {1, true},   {0, false},
+                                                                  {7, false},           {-1, false}, {2, false}};
     for (const auto& [canSpin, offered] : stored) {
         MapGame game;
         game.Start();

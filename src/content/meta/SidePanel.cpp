@@ -34,9 +34,8 @@ public:
 
 private:
     void OnFrame() override {
-        const auto shows = std::ranges::count_if(content->ChildList(), [](const auto& child) {
-            return child->IsActive() && !child->IsDoomed();
-        });
+        const auto shows = std::ranges::count_if(
+            content->ChildList(), [](const auto& child) { return child->IsActive() && !child->IsDoomed(); });
         Get<CanvasGroup>()->alpha = shows <= 2 ? 1 : 0;
     }
 

@@ -144,8 +144,8 @@ Ref<BaseMessage> MesseageUIController::TakeRow(size_t entry) {
 }
 
 Ref<BaseMessage> MesseageUIController::MakeRow(Pool& pool) {
-    const auto row = pool.rowTemplate->Instantiate(content, [](Ref<Object> root) { root->SetActive(false); })
-                         ->Get<BaseMessage>();
+    const auto row =
+        pool.rowTemplate->Instantiate(content, [](Ref<Object> root) { root->SetActive(false); })->Get<BaseMessage>();
     pool.height = row->object->Size().y;
     pool.expandedHeight = row->ExpandedHeight();
     pool.rows.push_back(row);

@@ -49,9 +49,9 @@ std::vector<Ref<GiftBoxMessageUI>> MesseageUIController::GetGiftBoxMessageUIs() 
 }
 
 void MesseageUIController::Forget(const std::string& id) {
-    const auto found = std::ranges::find(entries, id, [](const Entry& entry) { return entry.message.id; });
-    if (found == entries.end()) return;
-    entries.erase(found);
+    const Entry* found = Find(id);
+    if (!found) return;
+    entries.erase(entries.begin() + (found - entries.data()));
     measured = false;
     // At once, so that the row is gone from this frame's layout.
     ShowWhatIsInView();

@@ -96,6 +96,37 @@ def swap_at_random():
         pointer("mousemove", x, y, "mousedown", 1, "sleep", 0.05, "mousemove", x + 60, y, "sleep", 0.15, "mouseup", 1)
 
 
+def write_inbox(profile, count):
+    """An inbox file of `count` gift-box messages, in the form the game keeps it."""
+    messages = {}
+    for number in range(count):
+        key = f"{number:08x}-0000-4000-8000-000000000000"
+        messages[key] = {"key": key, "passed": False, "indexShownUI": 0, "value": str(100000 + number),
+                         "specialValue": None, "messengeName": "Box Messenger",
+                         "description": "Click box to receive free gift", "messengeEvent": "OpenBox",
+                         "isNew": False, "imageUrl": None, "$type": "Messenger+PersistentData"}
+    Path(profile, "MessengeData.json").write_text(json.dumps(messages, indent=4) + "\n")
+    Path(profile, "prefs.json").write_text(json.dumps({"CollectQuestTutorialController": 1}))
+
+
+def measure_inbox(build, count):
+    """Seconds by the clock and peak megabytes from the start to the map with its inbox open, and back out."""
+    with tempfile.TemporaryDirectory() as profile:
+        write_inbox(profile, count)
+        commands = "wait 1\ntap InboxTab\nwait 1\nstate\n"
+        began = time.monotonic()
+        playtest = subprocess.Popen([build / "playtest", "--data-dir", profile, "--scene", "LevelScene"],
+                                    stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        playtest.stdin.write(commands.encode())
+        playtest.stdin.close()
+        answers = playtest.stdout.read().decode().splitlines()
+        seconds = time.monotonic() - began
+        megabytes = finish(playtest)[1]
+        if any("error" in json.loads(answer) for answer in answers):
+            sys.exit(f"the inbox of {count} messages did not open: {answers}")
+        print(f"map with an inbox of {count} messages, opened: {seconds:.2f} s, {megabytes:.0f} MB")
+
+
 def measure_window(build):
     with x_server() as is_black:
         starts, busy, _ = zip(*(run_game(build, is_black) for _ in range(STARTS)))
@@ -108,4 +139,6 @@ def measure_window(build):
 
 if __name__ == "__main__":
     measure_windowless(Path(sys.argv[1]))
+    for messages in (5000, 100000):
+        measure_inbox(Path(sys.argv[1]), messages)
     measure_window(Path(sys.argv[1]))

@@ -28,21 +28,22 @@ struct DamagedMessage {
 
 std::vector<DamagedMessage> DamagedMessages() {
     const std::string words = Repeated("Lorem ipsum dolor sit amet ", 40000);
-    const std::string thirtyLetters = Repeated("Toffee ", 4) + "Fu";
-    const std::string fitting = Repeated("Twenty new levels, all sweet.\n", 5) + Repeated("sugar ", 8) + "xx";
+    const std::string sixtyLetters = Repeated("Toffee ", 8) + "Fudg";
+    const std::string fitting = Repeated("Twenty new levels, all sweet.\n", 4) + Repeated("sugar ", 28) + "xx";
     return {
         {"New levels!", "Twenty more.", "New levels!", "Twenty more.", ""},
-        {thirtyLetters, fitting, thirtyLetters, fitting, ""},
-        {Repeated("T", 200 * 1024), words, Repeated("T", 30) + "...", words.substr(0, 200) + "...",
+        {sixtyLetters, fitting, sixtyLetters, fitting, ""},
+        {sixtyLetters + "e", "Twenty more.", sixtyLetters + "...", "Twenty more.", "its title of 61 bytes"},
+        {Repeated("T", 200 * 1024), words, Repeated("T", 30) + "...", words.substr(0, 300) + "...",
          "its title of 204800 bytes does not fit"},
-        {"New levels!", words, "New levels!", words.substr(0, 200) + "...",
+        {"New levels!", words, "New levels!", words.substr(0, 300) + "...",
          "its message of 1080000 bytes does not fit the notice"},
         {Repeated("W", 100000), Repeated("W", 100000), Repeated("W", 30) + "...", Repeated("W", 30) + "...",
          "its message of 100000 bytes"},
-        {"Line one\nline two", Repeated("\n", 100000) + "end", "Line one...", Repeated("\n", 5) + "...",
-         "its title of 17 bytes"},
-        {Repeated("\xC3\xA9", 1000), fitting + "\nseventh line", Repeated("\xC3\xA9", 30) + "...", fitting + "...",
-         "its message of 213 bytes"},
+        {"Line one\nline two\nline three", Repeated("\n", 100000) + "end", "Line one\nline two...",
+         Repeated("\n", 4) + "...", "its title of 28 bytes"},
+        {Repeated("\xC3\xA9", 1000), fitting + "\nsixth line", Repeated("\xC3\xA9", 30) + "...", fitting + "...",
+         "its message of 301 bytes"},
     };
 }
 

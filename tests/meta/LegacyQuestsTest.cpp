@@ -3,6 +3,7 @@
 #include "meta/panel/ScrollViewHandle.h"
 #include "meta/quests/QuestSystem.h"
 #include "meta/quests/legacy/QuestKinds.h"
+#include "meta/quests/legacy/QuestResource.h"
 #include "meta/quests/legacy/QuestStorage.h"
 #include "support/LogLines.h"
 
@@ -51,6 +52,26 @@ TEST(LegacyQuests, ClaimPaysAndIsStoredInTheEstablishedForm) {
         "$type": "Quest+PersistentData"
     }
 })");
+}
+
+// Every piece that a move clears tells the quests, so a file that does not read must not stop a level.
+TEST(LegacyQuests, AFileThatDoesNotReadGivesTheBuiltInPicturesAndLevelsPlayOn) {
+    for (const char* text : {"", R"({"quests": [)", "[]", R"({"rewardResourceDatas": 5})", "{}"}) {
+        MapGame game;
+        game.AddResource("QuestResource", text);
+        testing::internal::CaptureStderr();
+        game.Visit();
+        game.Play(SketchLevel({"R R B", "G Y R", "B G Y"}));
+        game.Move({2, 1}, {2, 0});
+        const std::string notices = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(notices, testing::HasSubstr("QuestResource.json: ")) << text;
+        EXPECT_THAT(notices, testing::HasSubstr("the built-in pictures are shown")) << text;
+        EXPECT_GT(game.Board()->gameState.score, 0) << text;
+        EXPECT_GE(Prefs::GetInt("Gem1_Collect"), 3) << "the live quests count on " << text;
+        EXPECT_EQ(QuestSystem::Instance().Count(), 0) << text;
+        EXPECT_EQ(QuestResource::Instance().LookOf(RewardType::Gold).icon, "icons/Coin") << text;
+        EXPECT_EQ(QuestResource::Instance().LookOf(RewardType::Blender).icon, "icons/Blender") << text;
+    }
 }
 
 TEST(LegacyQuests, AQuestWithoutAnIdIsLoggedInItsTextForm) {

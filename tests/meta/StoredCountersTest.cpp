@@ -114,7 +114,6 @@ TEST(StoredCounters, EachIsReadWithinWhatTheGameHasAndNamedOnce) {
              return Prefs::GetInt("NewWinBossQuestBoss3") / 4;
          },
          0},
-        {"CAN_SPIN", "7", [] { return SpinManager::CanSpin() ? 1 : 0; }, 1},
         {"Bug1_Collect", "-40",
          [] { return dynamic_cast<const CollectQuest&>(*QuestOf("Bug", 0)).CurrentCollectNumber(); }, 0},
     };

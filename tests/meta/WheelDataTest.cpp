@@ -58,6 +58,8 @@ TEST(WheelData, ADamagedFileIsRefusedByNameAndNoWheelIsOffered) {
         {Wheel(List({{1, Slot(R"("Fivetastic")", "1", "1e39")}})), "spinItem1[1].weight: the number does not fit"},
         {Wheel(List({}, 7)), "spinItem1: 7 slots, where the wheel has 8"},
         {Wheel(List({}, 9)), "spinItem1: 9 slots, where the wheel has 8"},
+        // What a coin slot pays is the remote configuration's, whatever its own amount says.
+        {Wheel(List({{0, Slot(R"("Gold")", "-5")}, {6, Slot(R"("Gold")", "4294967295")}})), ""},
         {Wheel(List({{4, Slot(R"("Gold")", "0", "10", "icons/Nothing")}})),
          R"(spinItem1[4].icon: there is no picture "icons/Nothing")"},
         // A list that only a later unlock shows is checked as well.
@@ -87,6 +89,23 @@ TEST(WheelData, ADamagedFileIsRefusedByNameAndNoWheelIsOffered) {
         EXPECT_THAT(game.Controls(), Not(Contains("Wheel"))) << text;
         EXPECT_THAT(game.Controls(), Contains("QuestTab")) << text;
         EXPECT_TRUE(SpinManager::CanSpin()) << text;
+    }
+}
+
+TEST(WheelData, OnlyAStoredOneOffersTheFreeSpinAndNoNumberIsDamage) {
+    const std::vector<std::pair<std::optional<int>, bool>> stored{{std::nullopt, true}, {1, true},   {0, false},
+                                                                  {7, false},           {-1, false}, {2, false}};
+    for (const auto& [canSpin, offered] : stored) {
+        MapGame game;
+        game.Start();
+        if (canSpin) game.Set("CAN_SPIN", *canSpin);
+        // The free spin was just taken, so the wait for the next has only begun.
+        SpinManager::ResetDailyCounterTime();
+        testing::internal::CaptureStderr();
+        game.Visit();
+        game.Use("Wheel");
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), Not(HasSubstr("CAN_SPIN")));
+        EXPECT_EQ(std::ranges::count(game.Controls(), "FreeSpin"), offered ? 1 : 0) << canSpin.value_or(-99);
     }
 }
 

@@ -49,14 +49,17 @@ void AddVersionNotice(Ref<Object> scene) {
     listener->backgroundCloseButton = listener->backgroundImage->object->Add<Button>();
 
     // Its own control keeps a press on the box from reaching the background behind it.
-    const Dialog dialog = AddFrame(listener->backgroundImage->object, "New version", {900, 900});
+    const Dialog dialog = AddFrame(listener->backgroundImage->object, "New version", {900, 1140});
     dialog.body->Add<Control>()->interactable = false;
     listener->content = dialog.body;
-    listener->titleText = dialog.title;
-    AddRays(dialog.body, {{0, 190}, {420, 420}});
-    AddIcon(dialog.body, "Icon", "icons/Update", {{0, 190}, {230, 230}});
+    AddRays(dialog.body, {{0, 300}, {320, 320}});
+    AddIcon(dialog.body, "Icon", "icons/Update", {{0, 300}, {160, 160}});
+    // Room for the longest title and text that a cloud message may bring, on two lines and on eight or so.
+    TextStyle title = Theme::Heading(54);
+    title.wrap = true;
+    listener->titleText = AddLabel(dialog.body, "Title", "Something sweet is waiting", title, {{0, 145}, {760, 120}});
     listener->messageText = AddLabel(dialog.body, "Text", "A new version of Toffee Trail is ready for you!",
-                                     Theme::Body(), {{0, -70}, {740, 250}});
-    listener->laterButton = AddPlainButton(dialog.body, "Later", "Later", Hue::Orange, {{-190, -300}, {350, 140}});
-    listener->updateButton = AddPlainButton(dialog.body, "Update", "Update", Hue::Green, {{190, -300}, {350, 140}});
+                                     Theme::Body(42), {{0, -135}, {760, 340}});
+    listener->laterButton = AddPlainButton(dialog.body, "Later", "Later", Hue::Orange, {{-190, -430}, {350, 140}});
+    listener->updateButton = AddPlainButton(dialog.body, "Update", "Update", Hue::Green, {{190, -430}, {350, 140}});
 }

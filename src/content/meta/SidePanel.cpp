@@ -13,6 +13,8 @@
 #include "scenes/map/LevelScene.h"
 #include "tutorial/CollectQuestTutorialController.h"
 
+#include <algorithm>
+
 namespace {
 
 using Panel = Ref<QuestAndMessengePopup>;
@@ -25,13 +27,17 @@ const Vec2 TAB_SIZE{160, 160};
 /// Enough to cover any screen from wherever the panel stands.
 const Vec2 EVERYWHERE{6000, 6000};
 
-/// Shows its object while a list holds nothing but its two spacers.
+/// Shows its object while a list shows nothing but its two spacers.
 class EmptyListHint : public Component {
 public:
     explicit EmptyListHint(Ref<Object> listContent) : content(listContent) {}
 
 private:
-    void OnFrame() override { Get<CanvasGroup>()->alpha = content->ChildCount() <= 2 ? 1 : 0; }
+    void OnFrame() override {
+        const auto shows = std::ranges::count_if(
+            content->ChildList(), [](const auto& child) { return child->IsActive() && !child->IsDoomed(); });
+        Get<CanvasGroup>()->alpha = shows <= 2 ? 1 : 0;
+    }
 
     Ref<Object> content;
 };
@@ -101,6 +107,7 @@ void AddInbox(Panel panel) {
     inbox->updateMessagePrefab = {"UpdateRow", BuildUpdateRow};
     inbox->content = list.view->content;
     inbox->bottomFixingTranform = list.bottomSpacer;
+    inbox->scrollView = list.view;
 }
 
 struct Tab {

@@ -1,6 +1,7 @@
 #include "meta/inbox/MessageRows.h"
 
 #include "foundation/sound/SoundPlayer.h"
+#include "meta/inbox/MesseageUIController.h"
 #include "meta/inbox/MessengerSystem.h"
 #include "meta/panel/QuestAndMessengePopup.h"
 #include "platform/Engine.h"
@@ -34,18 +35,29 @@ void BaseMessage::Init(const Messenger& shown) {
     closeButton->object->SetActive(!message.isNew);
 }
 
+void BaseMessage::Refill(const Messenger& shown, bool opened, bool expanded) {
+    Init(shown);
+    notificationIcon->SetActive(!opened);
+    ShowExpanded(expanded);
+}
+
 void BaseMessage::OpenButtonClicked() {
     AcknowledgePress(openButton);
     notificationIcon->SetActive(false);
     closeButton->object->SetActive(true);
     message.isNew = false;
+    if (messeageUIController) messeageUIController->KeepOpened(message.id);
 }
 
 void BaseMessage::OnCloseButtonClicked() {
     AcknowledgePress(closeButton);
     MessengerSystem::Instance().Close(message);
     MessengerSystem::Instance().Save();
-    object->Destroy();
+    if (messeageUIController) {
+        messeageUIController->Forget(message.id);
+    } else {
+        object->Destroy();
+    }
 }
 
 void GiftBoxMessageUI::OpenButtonClicked() {
@@ -53,9 +65,20 @@ void GiftBoxMessageUI::OpenButtonClicked() {
     QuestAndMessengePopup::instance->GotoGiftBoxInMap(message);
 }
 
-void UpdateVersionMessageUI::OnFirstRun() {
+void UpdateVersionMessageUI::OnCreate() {
+    BaseMessage::OnCreate();
+    // As it was built: the list measures the row before it first runs.
     normalHeight = object->Size().y;
+}
+
+void UpdateVersionMessageUI::OnFirstRun() {
     downloadButton->onClick.Subscribe(this, &UpdateVersionMessageUI::OnDownloadButtonClicked);
+}
+
+void UpdateVersionMessageUI::ShowExpanded(bool expanded) {
+    isExpanded = expanded;
+    Tweens::KillAll(object);
+    object->SetSizeDelta({object->SizeDelta().x, isExpanded ? expandedHeight : normalHeight});
 }
 
 void UpdateVersionMessageUI::OpenButtonClicked() {
@@ -67,6 +90,7 @@ void UpdateVersionMessageUI::Expand() {
     isExpanded = !isExpanded;
     Tweens::KillAll(object);
     Tweens::SizeDelta(object, {object->SizeDelta().x, isExpanded ? expandedHeight : normalHeight}, EXPAND_SECONDS);
+    if (messeageUIController) messeageUIController->KeepExpanded(message.id, isExpanded);
 }
 
 void UpdateVersionMessageUI::OnDownloadButtonClicked() { App::GetServices().links->Open(message.specialValue); }

@@ -6,6 +6,8 @@
 #include "meta/inbox/Messenger.h"
 #include "platform/objects/Object.h"
 
+class MesseageUIController;
+
 /// Shows one message, with a button that opens it and one that throws it away.
 class BaseMessage : public Component {
 public:
@@ -15,12 +17,21 @@ public:
     Ref<Text> messageText;
     Ref<Object> notificationIcon;
     Messenger message;
+    /// The list that fills the row, told of what happens to it; none for a row on its own.
+    Ref<MesseageUIController> messeageUIController;
 
     void Init(const Messenger& shown);
+    /// Shows a message in a row that may have shown another, as the player left it.
+    void Refill(const Messenger& shown, bool opened, bool expanded);
     virtual void OpenButtonClicked();
     void OnCloseButtonClicked();
+    /// How tall the row stands when it has unfolded.
+    virtual float ExpandedHeight() const { return object->Size().y; }
 
-private:
+protected:
+    virtual void ShowExpanded(bool /*expanded*/) {}
+
+protected:
     void OnCreate() override;
 };
 
@@ -39,9 +50,12 @@ public:
     void OpenButtonClicked() override;
     void Expand();
     void OnDownloadButtonClicked();
+    float ExpandedHeight() const override { return expandedHeight; }
 
 private:
+    void OnCreate() override;
     void OnFirstRun() override;
+    void ShowExpanded(bool expanded) override;
 
     float normalHeight = 200;
     bool isExpanded = false;

@@ -24,8 +24,8 @@ struct Room {
     size_t lines;
     size_t wordLetters;
 };
-constexpr Room TITLE_ROOM{30, 1, 30};
-constexpr Room MESSAGE_ROOM{200, 6, 30};
+constexpr Room TITLE_ROOM{60, 2, 30};
+constexpr Room MESSAGE_ROOM{300, 5, 30};
 
 bool StartsLetter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
 

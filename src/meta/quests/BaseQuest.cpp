@@ -72,15 +72,24 @@ std::optional<std::string> GemCollectQuest::FindFault() const {
     return CollectQuest::FindFault();
 }
 
-std::optional<std::string> NewPassLevelQuest::FindFault() const {
+std::optional<std::string> NewPassLevelQuest::FaultOfLevel() const {
     if (passLevel < 1 || !GameSetting::ExistLevel(passLevel)) {
         return fmt::format("passLevel: there is no level {}", passLevel);
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> NewPassLevelQuest::FindFault() const {
+    if (auto fault = FaultOfLevel()) return fault;
     return BaseQuest::FindFault();
 }
 
 std::optional<std::string> NewWinBossQuest::FindFault() const {
-    if (auto fault = NewPassLevelQuest::FindFault()) return fault;
+    if (auto fault = FaultOfLevel()) return fault;
+    // From the first boss with a drawn reward on, the authored one is never paid.
+    if (passLevel < FIRST_BOSS_WITH_DRAWN_REWARD) {
+        if (auto fault = BaseQuest::FindFault()) return fault;
+    }
     if (!BossQuestIcon(passLevel)) return fmt::format("passLevel: level {} has no boss", passLevel);
     return std::nullopt;
 }

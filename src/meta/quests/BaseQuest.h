@@ -98,6 +98,9 @@ public:
     bool IsComplete() const override;
     std::string GetDescription() const override;
     std::optional<std::string> FindFault() const override;
+
+protected:
+    std::optional<std::string> FaultOfLevel() const;
 };
 
 /// Asks for the win over a classic boss. The later ones pay a booster that is drawn once and remembered.

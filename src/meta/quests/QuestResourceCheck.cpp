@@ -86,3 +86,9 @@ void CheckQuestResource(QuestResource& resource) {
     LeaveOutDamagedQuests(resource);
     MendLooks(resource);
 }
+
+QuestResource BuiltInQuestResource() {
+    QuestResource resource;
+    for (const RewardType type : REWARD_TYPES) resource.rewardResourceDatas.push_back(BuiltInLook(type));
+    return resource;
+}

@@ -104,11 +104,7 @@ void BoxGiftItem::WithdrawMessage() const {
     const Messenger* listed = inbox.GetMessenge(Id());
     if (!listed) return;
     const Messenger message = *listed;
-    if (const auto list = MesseageUIController::Instance) {
-        for (const auto row : list->GetGiftBoxMessageUIs()) {
-            if (row->message.id == message.id) row->object->Destroy();
-        }
-    }
+    if (const auto list = MesseageUIController::Instance) list->Forget(message.id);
     inbox.Close(message);
     inbox.Save();
 }

@@ -32,7 +32,10 @@ std::optional<std::string> FaultOfSlot(const SpinItem& slot, const std::string& 
     if (!boost::describe::enum_to_string(slot.type, nullptr)) {
         return fmt::format("{}.type: {} stands for nothing", item, static_cast<int>(slot.type));
     }
-    if (auto fault = FaultOfReward(slot.value, item + ".value")) return fault;
+    // What a coin slot pays is the remote configuration's to say, so its own amount is never read.
+    if (slot.type != SpinType::Gold) {
+        if (auto fault = FaultOfReward(slot.value, item + ".value")) return fault;
+    }
     if (!std::isfinite(slot.weight) || slot.weight < 0)
         return fmt::format("{}.weight: {} is below 0", item, slot.weight);
     if (auto fault = FaultOfPicture(slot.icon, item + ".icon")) return fault;

@@ -67,7 +67,8 @@ int MostPaid(SpinType type) {
 
 } // namespace
 
-bool SpinManager::CanSpin() { return Prefs::GetIntWithin(CAN_SPIN_KEY, 0, 1, 1) == 1; }
+// Only 1 offers the spin; any other number is a spin taken, and no damage.
+bool SpinManager::CanSpin() { return Prefs::GetInt(CAN_SPIN_KEY, 1) == 1; }
 void SpinManager::SetCanSpin(bool can) { Prefs::SetInt(CAN_SPIN_KEY, can ? 1 : 0); }
 bool SpinManager::CanVideo() { return videoCount() <= 0 && AdsGameManager::Instance->IsVideoReady(); }
 int SpinManager::videoCount() { return Prefs::GetIntWithin(VIDEO_COUNT_KEY, 0, INT_MAX); }

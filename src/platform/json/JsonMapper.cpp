@@ -7,6 +7,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <unordered_map>
 
 namespace Json {
 namespace {
@@ -53,6 +54,93 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
+/// Builds a value as the library's own parser does, but adds each member of an object without looking through those
+/// before it, which made a long object cost the square of its length. A name given twice still keeps its last value.
+class TreeBuilder {
+public:
+    explicit TreeBuilder(Value& built) : root(built) {}
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Value::number_integer_t value) { return Put(value); }
+    bool number_unsigned(Value::number_unsigned_t value) { return Put(value); }
+    bool number_float(Value::number_float_t value, const Value::string_t& /*text*/) { return Put(value); }
+    bool string(Value::string_t& value) { return Put(std::move(value)); }
+    bool binary(Value::binary_t& value) { return Put(Value::binary(std::move(value))); }
+    bool start_object(size_t /*size*/) { return Open(Value::object()); }
+    bool key(Value::string_t& name) {
+        open.back().key = std::move(name);
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool start_array(size_t /*size*/) { return Open(Value::array()); }
+    bool end_array() { return Close(); }
+    template <class Fault> bool parse_error(size_t /*at*/, const std::string& /*token*/, const Fault& fault) {
+        throw fault;
+    }
+
+private:
+    /// An object or a list being read. The value it lies in does not move meanwhile, since its siblings come after.
+    struct Level {
+        Value* value;
+        std::string key{};
+        /// Where each member stands, once the object is long enough for looking through it to cost.
+        std::unordered_map<std::string, std::ptrdiff_t> places{};
+    };
+    static constexpr size_t LONG_OBJECT = 16;
+
+    bool Open(Value value) {
+        open.push_back({Place(std::move(value))});
+        return true;
+    }
+    bool Close() {
+        open.pop_back();
+        return true;
+    }
+    bool Put(Value value) {
+        Place(std::move(value));
+        return true;
+    }
+    Value* Place(Value value);
+    Value* PlaceMember(Level& level, Value value);
+    /// The member already given under the level's key, if any.
+    static Value* FindMember(Level& level);
+
+    Value& root;
+    std::vector<Level> open;
+};
+
+Value* TreeBuilder::Place(Value value) {
+    if (open.empty()) return &(root = std::move(value));
+    Level& level = open.back();
+    if (level.value->is_object()) return PlaceMember(level, std::move(value));
+    auto& list = level.value->get_ref<Value::array_t&>();
+    list.push_back(std::move(value));
+    return &list.back();
+}
+
+Value* TreeBuilder::FindMember(Level& level) {
+    auto& members = level.value->get_ref<Value::object_t&>();
+    if (level.places.empty() && members.size() >= LONG_OBJECT) {
+        for (auto member = members.begin(); member != members.end(); ++member)
+            level.places.emplace(member->first, member - members.begin());
+    }
+    if (level.places.empty()) {
+        const auto found = std::ranges::find(members, level.key, [](const auto& member) { return member.first; });
+        return found == members.end() ? nullptr : &found->second;
+    }
+    const auto found = level.places.find(level.key);
+    return found == level.places.end() ? nullptr : &(members.begin() + found->second)->second;
+}
+
+Value* TreeBuilder::PlaceMember(Level& level, Value value) {
+    if (Value* given = FindMember(level)) return &(*given = std::move(value));
+    auto& members = level.value->get_ref<Value::object_t&>();
+    if (!level.places.empty()) level.places.emplace(level.key, std::ssize(members));
+    members.Value::object_t::Container::emplace_back(std::move(level.key), std::move(value));
+    return &members.back().second;
+}
+
 } // namespace
 
 std::string Head(std::string_view text) {
@@ -70,7 +158,10 @@ Value Parse(std::string_view text, std::string_view source) {
         whole.Fail(fmt::format("a NUL byte at offset {}", nul));
     }
     try {
-        return Value::parse(text);
+        Value parsed;
+        TreeBuilder builder(parsed);
+        Value::sax_parse(text, &builder);
+        return parsed;
     } catch (const Value::exception& error) {
         whole.Fail(ParseFault(error.what()));
     }

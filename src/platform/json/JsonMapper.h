@@ -199,7 +199,9 @@ template <class Map> Value WriteMap(const Map& map) {
     Value json = KEYS_ARE_TEXT ? Value::object() : Value::array();
     for (const auto& [key, value] : map) {
         if constexpr (KEYS_ARE_TEXT) {
-            json[ToValue(key).template get<std::string>()] = ToValue(value);
+            // The keys of a map differ, so none needs looking for, which would cost the square of a long map.
+            auto& members = json.template get_ref<Value::object_t&>();
+            members.Value::object_t::Container::emplace_back(ToValue(key).template get<std::string>(), ToValue(value));
         } else {
             json.push_back({{"Key", ToValue(key)}, {"Value", ToValue(value)}});
         }

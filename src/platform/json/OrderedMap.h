@@ -1,10 +1,11 @@
 #pragma once
 
-#include <algorithm>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
-/// A small map that keeps its entries in the order they were added, and so in the order of its JSON text.
+/// A map that keeps its entries in the order they were added, and so in the order of its JSON text. Finding and
+/// adding take the same time however many entries it holds; removing one moves those after it.
 template <class Key, class Value> class OrderedMap {
 public:
     using key_type = Key;
@@ -17,22 +18,30 @@ public:
     auto end() { return entries.end(); }
     size_t size() const { return entries.size(); }
     bool empty() const { return entries.empty(); }
-    auto find(const Key& key) const { return std::find_if(begin(), end(), Has(key)); }
+    auto find(const Key& key) const {
+        const auto found = places.find(key);
+        return found == places.end() ? end() : begin() + static_cast<std::ptrdiff_t>(found->second);
+    }
 
     void insert_or_assign(Key key, Value value) {
-        const auto found = std::find_if(entries.begin(), entries.end(), Has(key));
-        if (found == entries.end()) {
+        const auto [found, isNew] = places.try_emplace(key, entries.size());
+        if (isNew) {
             entries.emplace_back(std::move(key), std::move(value));
         } else {
-            found->second = std::move(value);
+            entries[found->second].second = std::move(value);
         }
     }
-    void erase(const Key& key) { std::erase_if(entries, Has(key)); }
-
-private:
-    static auto Has(const Key& key) {
-        return [&key](const std::pair<Key, Value>& entry) { return entry.first == key; };
+    void erase(const Key& key) {
+        const auto found = places.find(key);
+        if (found == places.end()) return;
+        const size_t place = found->second;
+        places.erase(found);
+        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(place));
+        for (auto& [_, later] : places) later -= later > place ? 1 : 0;
     }
 
+private:
     std::vector<std::pair<Key, Value>> entries;
+    /// Where each key stands in `entries`.
+    std::unordered_map<Key, size_t> places;
 };

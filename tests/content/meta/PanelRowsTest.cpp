@@ -2,16 +2,19 @@
 #include "meta/inbox/MessageRows.h"
 #include "meta/inbox/MessengerSystem.h"
 #include "meta/panel/QuestUIItemHolder.h"
+#include "meta/prompts/UpdateVersionListerner.h"
 #include "meta/quests/QuestManager.h"
 #include "meta/quests/legacy/QuestResource.h"
 #include "platform/Engine.h"
 #include "platform/core/Screen.h"
 #include "platform/draw/Text.h"
 #include "platform/draw/TextLayout.h"
+#include "platform/storage/Files.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -143,6 +146,37 @@ TEST(PanelRows, EveryShippedMessageFitsItsRow) {
         ExpectFits(hint, hint->text, updateCard, with(partsOf(*update), update->titleText), where);
         ExpectFits(update->messageText, "A new version of Toffee Trail is ready for you!", updateCard,
                    {{"Download", update->downloadButton->object}}, where);
+    }
+}
+
+// A cloud message may bring a title of 60 letters and a text of 300; the notice shows them whole.
+TEST(PanelRows, TheLongestVersionNoticeFitsItsBox) {
+    const std::string title = "Forty new levels, a brand new boss and a sweeter map to roam";
+    const std::string text =
+        "The toffee trail goes on! Forty new levels wait past the chocolate river, with a brand new boss who guards "
+        "the last bridge. Boosters now glow when they are ready, the wheel spins faster, and the map remembers where "
+        "you stopped. Update now to keep your stars and coins, and see what is past the hills!";
+    ASSERT_EQ(title.size(), 60U);
+    ASSERT_EQ(text.size(), 300U);
+    MapGame game;
+    const nlohmann::json message{{"version", "9.0"}, {"title", title}, {"message", text}};
+    Files::Write(game.DataFolder() / "services/messages/long.json", message.dump());
+    game.Wait(6);
+    const Ref<UpdateVersionListerner> notice = UpdateVersionListerner::Instance;
+    ASSERT_EQ(notice->titleText->text, title);
+    ASSERT_EQ(notice->messageText->text, text);
+    const Ref<Object> box = notice->content;
+    const std::vector<Part> buttons{{"Later", notice->laterButton->object}, {"Update", notice->updateButton->object}};
+    std::vector<Part> besideTitle = buttons, besideText = buttons;
+    besideTitle.push_back({"the picture", box->FindChild("Icon")});
+    besideTitle.push_back({"the text", notice->messageText->object});
+    besideText.push_back({"the title", notice->titleText->object});
+
+    for (const Vec2i window : WINDOWS) {
+        SetWindow(game, window);
+        const std::string where = fmt::format("at {} by {}", window.x, window.y);
+        ExpectFits(notice->titleText, title, box, besideTitle, where);
+        ExpectFits(notice->messageText, text, box, besideText, where);
     }
 }
 

@@ -4,8 +4,11 @@
 #include "meta/quests/QuestEnumDescriptions.h"
 #include "meta/quests/QuestResourceCheck.h"
 #include "meta/quests/legacy/QuestKinds.h"
+#include "platform/core/Log.h"
 #include "platform/core/PerGame.h"
 #include "platform/json/JsonMapper.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -41,10 +44,23 @@ const Json::Subtypes<Quest, PassLevelQuest, KillBossQuest, CollectBugQuest, Coll
 PerGame<std::optional<QuestResource>> loadedQuests;
 PerGame<std::optional<QuestIconResources>> loadedIcons;
 
-QuestResource LoadQuestResource() {
+QuestResource ReadQuestResource() {
     auto resource = FileUtils::LoadJsonRecord<QuestResource>(QuestResource::PATH);
     if (std::ranges::any_of(resource.quests, [](const auto& quest) { return !quest || quest->subQuests.empty(); })) {
         throw Json::Error(std::string(QuestResource::PATH) + ".json: every quest needs a step");
+    }
+    return resource;
+}
+
+/// Every quest event reaches the quest system, which holds this record: a file that does not read must not stop
+/// them, so it gives no legacy quests and the built-in pictures.
+QuestResource LoadQuestResource() {
+    QuestResource resource;
+    try {
+        resource = ReadQuestResource();
+    } catch (const std::runtime_error& refusal) {
+        Log::Notice(fmt::format("{}; there are no legacy quests, and the built-in pictures are shown", refusal.what()));
+        return BuiltInQuestResource();
     }
     CheckQuestResource(resource);
     return resource;

@@ -76,10 +76,6 @@ const Json::Subtypes<Goal, CollectCandyGoal, CollectMonekeyCandyGoal, CollectEle
                      KillNewBoss1Goal, HoangTuEchGoal, KillNewBoss2Goal, BossPvPGoal, CollectShapeGoal>
     goalTypes;
 
-} // namespace
-
-namespace {
-
 /// The lines already told in this game: a level is loaded again each time it is opened or played.
 PerGame<std::set<std::string>> toldNotices;
 

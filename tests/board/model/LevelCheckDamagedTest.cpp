@@ -150,8 +150,8 @@ TEST(LevelCheck, RefusesLevelsThatCanNeverBeWonOrShown) {
     const std::string exit = R"("bringdownPositions": [{"x": 2, "y": 3}, {"x": 0, "y": 0}])";
     const std::string frog = Goal("HoangTuEchGoal", R"("color": "Red")");
     const std::string candies = Goal("CollectCandyGoal");
-    std::string sixGoals = candies;
-    for (int goal = 1; goal < 6; ++goal) sixGoals += ", " + candies;
+    std::string sevenGoals = candies;
+    for (int goal = 1; goal < 7; ++goal) sevenGoals += ", " + candies;
     ExpectLevelsRefused({
         {OpenBoard(4, 4, R"(["Red", "Blue", "Green", "Yellow", "Red"])"),
          "availableColors[4]: Red is named twice, and refills would bring it twice as often"},
@@ -160,14 +160,14 @@ TEST(LevelCheck, RefusesLevelsThatCanNeverBeWonOrShown) {
         {LevelOfGoal(cherries, exit, rock), "bringdownPositions[1]: (0, 0) holds an unbreakable block"},
         {LevelOfGoal(frog, R"("frogData": [{"x": 1, "y": 0}, {"x": 0, "y": 0}, {"x": 0, "y": 1}])", rock),
          "frogData[1]: (0, 0) holds an unbreakable block"},
-        {LevelOfGoal(sixGoals), "goals: 6 goals, but the goal bar shows 5"},
+        {LevelOfGoal(sevenGoals), "goals: 7 goals, but the goal bar shows 6"},
     });
 }
 
 TEST(LevelCheck, TakesBoardsAndGoalsThatTheFileProvidesFor) {
     const std::string rock = TaggedRecord("SpecialBlockTile", R"("type": "Unbreakable")");
-    std::string fiveGoals = Goal("CollectCandyGoal");
-    for (int goal = 1; goal < 5; ++goal) fiveGoals += ", " + Goal("CollectCandyGoal");
+    std::string sixGoals = Goal("CollectCandyGoal");
+    for (int goal = 1; goal < 6; ++goal) sixGoals += ", " + Goal("CollectCandyGoal");
     const std::vector<std::string> accepted{
         OnFirstCell(Goal("CollectCandyGoal", R"("candyType": "Purple", "amount": 5)"),
                     TaggedRecord("SpecialCandyTile", R"("type": "PurpleCandyWrapped")")),
@@ -199,7 +199,7 @@ TEST(LevelCheck, TakesBoardsAndGoalsThatTheFileProvidesFor) {
         // The frog and its prize stand on the ends of the path in place of what the file has there.
         LevelOfGoal(Goal("HoangTuEchGoal", R"("color": "Red")"), R"("frogData": [{"x": 0, "y": 0}, {"x": 1, "y": 0}])",
                     rock),
-        LevelOfGoal(fiveGoals),
+        LevelOfGoal(sixGoals),
     };
     TestEngine engine;
     for (const std::string& text : accepted) {

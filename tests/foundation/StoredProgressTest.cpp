@@ -119,8 +119,9 @@ TEST(StoredProfile, CountersAreReadWithinWhatTheGameHasAndEachDamagedOneIsNamedO
         EXPECT_EQ(LivesSystem::Lives(), 0);
         // The wait for a life starts afresh in place of the moment that cannot be read.
         EXPECT_THAT(Prefs::GetString("next_life_time"), testing::MatchesRegex("[0-9]+"));
+        // More lives than the most, as a lowered most leaves them, are kept.
         Prefs::SetInt("num_lives", 99);
-        EXPECT_EQ(LivesSystem::Lives(), PuzzleMatchManager::Instance->gameConfig.maxLives);
+        EXPECT_EQ(LivesSystem::Lives(), 99);
         EXPECT_TRUE(LivesSystem::IsFull());
     });
     for (const char* key : {"next_level", "MaxPlayedLevel", "level_score_4", "level_stars_1", "level_stars_2",

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <optional>
 
 using namespace std::chrono_literals;
@@ -39,7 +40,8 @@ int64_t WholeSeconds(LocalTime::duration span) { return std::chrono::floor<std::
 
 } // namespace
 
-int LivesSystem::Lives() { return Prefs::GetIntWithin(LIVES_KEY, 0, MaxLives()); }
+// Lives above the most, as a lowered maximum leaves them, are the player's and count as full.
+int LivesSystem::Lives() { return Prefs::GetIntWithin(LIVES_KEY, 0, std::numeric_limits<int>::max()); }
 
 bool LivesSystem::IsFull() { return Lives() >= MaxLives(); }
 

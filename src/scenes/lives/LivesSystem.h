@@ -15,7 +15,7 @@ class LivesSystem : public Component {
 public:
     static constexpr const char* LIVES_KEY = "num_lives";
 
-    /// From 0 to the most lives, whatever is stored.
+    /// From 0 up, whatever is stored; above the most lives when the most has been lowered since.
     static int Lives();
     static bool IsFull();
     /// Minutes and seconds, as "04:07".

@@ -46,7 +46,7 @@ void LevelScene::OnStart() {
     DisableScrollView();
     SoundManager::instance->SetBackgroundMusic(levelSelectClip);
     const Ref<LevelAvatar> avatar = avatarPrefab.Instantiate(scrollView)->Get<LevelAvatar>();
-    const Ref<LevelButton> current = GetLevelButton(GameSetting::NextLevel());
+    const Ref<LevelButton> current = CurrentButton();
     if (!current) {
         EnableScrollView();
         return;
@@ -54,7 +54,9 @@ void LevelScene::OnStart() {
     SetScrollViewAtButton(current);
 
     PuzzleMatchManager& manager = *PuzzleMatchManager::Instance;
-    const bool hasWonLevel = std::exchange(manager.unlockedNextLevel, false) && manager.lastSelectLevel;
+    // After the last level there is nowhere to walk to, and nothing to open.
+    const bool hasWonLevel = std::exchange(manager.unlockedNextLevel, false) && manager.lastSelectLevel &&
+                             current->numLevel == GameSetting::NextLevel();
     if (const Ref<LevelButton> previous = hasWonLevel ? GetLevelButton(manager.lastSelectLevel->id) : nullptr) {
         WalkAvatar(avatar, previous, current);
     } else {
@@ -102,6 +104,15 @@ Ref<LevelButton> LevelScene::GetLevelButton(int level) const {
         if (button->numLevel == level) return button;
     }
     return {};
+}
+
+Ref<LevelButton> LevelScene::CurrentButton() const {
+    const int next = GameSetting::NextLevel();
+    Ref<LevelButton> current;
+    for (const Ref<LevelButton> button : scrollView->AllInChildren<LevelButton>()) {
+        if (button->numLevel <= next && (!current || button->numLevel > current->numLevel)) current = button;
+    }
+    return current;
 }
 
 float LevelScene::ContentYToShow(Ref<Object> target, float offset) const {

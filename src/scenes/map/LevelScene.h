@@ -9,7 +9,7 @@ class ScrollView;
 namespace Cordale::Game::Scenes {
 
 /// The level map's controller: it scrolls to the next level, stands the avatar on it, and after a first win walks the
-/// avatar there and opens the level.
+/// avatar there and opens the level. A player who has won every level finds the avatar on the last one.
 class LevelScene : public BaseScene {
 public:
     Ref<ScrollView> scrollRect;
@@ -40,6 +40,8 @@ private:
     void OnCreate() override;
     void OnFirstRun() override;
     void WalkAvatar(Ref<LevelAvatar> avatar, Ref<LevelButton> from, Ref<LevelButton> to);
+    /// The next level's button; once the road has been played to its end, the last level's.
+    Ref<LevelButton> CurrentButton() const;
     void ShowAlert(const std::string& text);
     float ContentYToShow(Ref<Object> target, float offset) const;
 };

@@ -80,16 +80,28 @@ TEST(LevelCheck, RefusesTooFewColoursForTheBoardAndABoardOnWhichNoSwapCanDoAnyth
     });
 }
 
-TEST(LevelCheck, RefusesStarScoresOutOfOrderAndChancesOutsideAHundred) {
+TEST(LevelCheck, RefusesStarScoresOutOfOrder) {
     const std::string goal = Goal("CollectCandyGoal", R"("candyType": "Red", "amount": 5)");
     ExpectLevelsRefused({
         {LevelOfGoal(goal, R"("score1": -100)"), "score1: -100 is outside 0 to 100000000"},
         {LevelOfGoal(goal, R"("score1": 50000, "score2": 60000, "score3": 100)"), "score3: 100 is outside 60000 to"},
         {LevelOfGoal(goal, R"("score1": 5000, "score2": 100, "score3": 9000)"), "score2: 100 is outside 5000 to"},
         {LevelOfGoal(goal, R"("score1": 1, "score2": 2, "score3": 2147483647)"), "score3: 2147483647 is outside"},
-        {LevelOfGoal(goal, R"("spawnRocketPercent": 500)"), "spawnRocketPercent: 500 is outside 0 to 100"},
-        {LevelOfGoal(goal, R"("spawnCounterBoomPercent": -5)"), "spawnCounterBoomPercent: -5 is outside 0 to 100"},
     });
+}
+
+TEST(LevelCheck, ReadsRefillChancesBeyondAHundredAsTheRefillDoesAndSaysSoOnce) {
+    TestEngine engine;
+    engine.AddResource("Levels/900", LevelOfGoal(Goal("CollectCandyGoal", R"("candyType": "Red", "amount": 5)"),
+                                                 R"("spawnRocketPercent": 500, "spawnCounterBoomPercent": -5)"));
+    testing::internal::CaptureStderr();
+    const auto level = FileUtils::LoadLevelFile(900);
+    FileUtils::LoadLevelFile(900);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(level->spawnRocketPercent, 100);
+    EXPECT_EQ(level->spawnCounterBoomPercent, 0);
+    EXPECT_EQ(said, "Levels/900.json: spawnRocketPercent: 500 reads as 100\n"
+                    "Levels/900.json: spawnCounterBoomPercent: -5 reads as 0\n");
 }
 
 TEST(LevelCheck, RefusesGoalsThatTheFileGivesNothingFor) {
@@ -97,8 +109,6 @@ TEST(LevelCheck, RefusesGoalsThatTheFileGivesNothingFor) {
     ExpectLevelsRefused({
         {LevelOfGoal(Goal("CollectCandyGoal", R"("candyType": "Purple", "amount": 3)")),
          "goals[0].candyType: Purple is neither among the availableColors nor on the board"},
-        {LevelOfGoal(Goal("CollectMonekeyCandyGoal", R"("candyType": "Orange", "amount": 1)")),
-         "goals[0].candyType: Orange is neither among"},
         {LevelOfGoal(LayerGoal("Ice", 1)), "goals[0].amount: 1 Ice asked, but 0 cells of the board can give it"},
         {OnFirstCell(LayerGoal("Ice3", 1), CandyWith(R"("aboveElement": "Ice3")")), "1 Ice3 asked, but 0 cells"},
         {OnFirstCell(LayerGoal("Biscuit1", 2), CandyWith(R"("belowElement": "Biscuit3")")),
@@ -133,7 +143,31 @@ TEST(LevelCheck, RefusesGoalsThatTheFileGivesNothingFor) {
     });
 }
 
+TEST(LevelCheck, RefusesLevelsThatCanNeverBeWonOrShown) {
+    const std::string hole = TaggedRecord("HoleTile");
+    const std::string rock = TaggedRecord("SpecialBlockTile", R"("type": "Unbreakable")");
+    const std::string cherries = Goal("CollectCollectableGoal", R"("collectableType": "Cherry", "amount": 2)");
+    const std::string exit = R"("bringdownPositions": [{"x": 2, "y": 3}, {"x": 0, "y": 0}])";
+    const std::string frog = Goal("HoangTuEchGoal", R"("color": "Red")");
+    const std::string candies = Goal("CollectCandyGoal");
+    std::string sevenGoals = candies;
+    for (int goal = 1; goal < 7; ++goal) sevenGoals += ", " + candies;
+    ExpectLevelsRefused({
+        {OpenBoard(4, 4, R"(["Red", "Blue", "Green", "Yellow", "Red"])"),
+         "availableColors[4]: Red is named twice, and refills would bring it twice as often"},
+        {OpenBoard(6, 6, R"(["Red", "Blue", "Green", "Blue", "Yellow"])"), "availableColors[3]: Blue is named twice"},
+        {LevelOfGoal(cherries, exit, hole), "bringdownPositions[1]: (0, 0) is a hole"},
+        {LevelOfGoal(cherries, exit, rock), "bringdownPositions[1]: (0, 0) holds an unbreakable block"},
+        {LevelOfGoal(frog, R"("frogData": [{"x": 1, "y": 0}, {"x": 0, "y": 0}, {"x": 0, "y": 1}])", rock),
+         "frogData[1]: (0, 0) holds an unbreakable block"},
+        {LevelOfGoal(sevenGoals), "goals: 7 goals, but the goal bar shows 6"},
+    });
+}
+
 TEST(LevelCheck, TakesBoardsAndGoalsThatTheFileProvidesFor) {
+    const std::string rock = TaggedRecord("SpecialBlockTile", R"("type": "Unbreakable")");
+    std::string sixGoals = Goal("CollectCandyGoal");
+    for (int goal = 1; goal < 6; ++goal) sixGoals += ", " + Goal("CollectCandyGoal");
     const std::vector<std::string> accepted{
         OnFirstCell(Goal("CollectCandyGoal", R"("candyType": "Purple", "amount": 5)"),
                     TaggedRecord("SpecialCandyTile", R"("type": "PurpleCandyWrapped")")),
@@ -160,6 +194,12 @@ TEST(LevelCheck, TakesBoardsAndGoalsThatTheFileProvidesFor) {
         LevelOfGoal(Goal("CollectCollectableGoal", R"("amount": 2)"), R"("bringdownPositions": [{"x": 1, "y": 3}])"),
         LevelOfGoal(Goal("KillBossGoal", R"("bossType": "Fox")"), R"("boss": {"type": "Fox"})"),
         LevelOfGoal(R"({"$type": "CollectShapeGoal", "subGoals": [{"color": "All"}, {"color": "Yellow"}]})"),
+        // Monkeys come by refill in their goal's colour.
+        LevelOfGoal(Goal("CollectMonekeyCandyGoal", R"("candyType": "Orange", "amount": 1)")),
+        // The frog and its prize stand on the ends of the path in place of what the file has there.
+        LevelOfGoal(Goal("HoangTuEchGoal", R"("color": "Red")"), R"("frogData": [{"x": 0, "y": 0}, {"x": 1, "y": 0}])",
+                    rock),
+        LevelOfGoal(sixGoals),
     };
     TestEngine engine;
     for (const std::string& text : accepted) {
@@ -187,6 +227,19 @@ TEST(LevelCheck, TheLargestBoardsOfTheFewestColoursComeToRestAfterEveryMove) {
             EXPECT_EQ(game.LetBotPlay(), Outcome::Lost) << size.x << " by " << size.y << ", seed " << seed;
         }
     }
+}
+
+TEST(LevelCheck, AMonkeyGoalOfAColourThatNoCandyHasIsWonThroughTheMonkeysThatTheRefillBrings) {
+    Level level = SketchLevel(std::vector<std::string>(5, "? ? ? ? ?"));
+    level.availableColors = {CandyColor::Red, CandyColor::Blue, CandyColor::Green};
+    level.limit = 40;
+    const auto monkeys = std::make_shared<CollectMonekeyCandyGoal>();
+    monkeys->candyType = CandyColor::Orange;
+    monkeys->amount = 1;
+    level.goals = {monkeys};
+    TestGame game;
+    game.Play(level);
+    EXPECT_EQ(game.LetBotPlay(), Outcome::Won);
 }
 
 } // namespace

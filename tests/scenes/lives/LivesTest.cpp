@@ -104,3 +104,21 @@ TEST_F(Lives, RefillTappedAsThePopupClosesDoesNothing) {
     game.Settle();
     EXPECT_THAT(game.Popups(), IsEmpty());
 }
+
+TEST_F(Lives, AboveALoweredMostAreKeptAndCountAsFull) {
+    game.Set("num_lives", 8);
+    game.Wait(0.1);
+    game.AddResource("game_configuration", R"({"maxLives": 5, "timeToNextLife": 30, "livesRefillCost": 200})");
+    game.Restart();
+    testing::internal::CaptureStderr();
+    const Ref<BuyLivesBar> bar = ShowBar();
+    game.Wait(40);
+    game.Tap("BuyLives");
+    game.Settle();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), Not(testing::HasSubstr("num_lives")));
+    EXPECT_EQ(bar->numLivesText->text, "8");
+    EXPECT_EQ(bar->timeToNextLifeText->text, "Full");
+    EXPECT_THAT(game.Popups(), IsEmpty());
+    EXPECT_EQ(LivesSystem::Lives(), 8);
+    EXPECT_EQ(Prefs::GetInt("num_lives"), 8);
+}

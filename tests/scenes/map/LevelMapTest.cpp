@@ -122,3 +122,19 @@ TEST_F(LevelMap, StarsAreSummedAndTheCounterFollows) {
     PuzzleMatchManager::Instance->starsSystem->BuyStars(1200);
     EXPECT_EQ(The<BuyStarBar>()->numStarsText->text, "1,200");
 }
+
+TEST_F(LevelMap, AfterTheLastLevelOpensAtItWithTheAvatarOnIt) {
+    constexpr int LAST = MapLayout::LEVEL_COUNT;
+    WalkTo(LAST + 1);
+    game.Settle();
+    EXPECT_THAT(game.Popups(), IsEmpty()) << "no level comes after the last";
+    EXPECT_THAT(game.Controls(), Contains("Level" + std::to_string(LAST)));
+    const Vec2 button = ButtonOf(LAST)->object->Position();
+    const Ref<LevelAvatar> avatar = The<LevelAvatar>();
+    EXPECT_TRUE(avatar->floating);
+    EXPECT_NEAR(avatar->object->Position().x, button.x, 0.01);
+    EXPECT_NEAR(avatar->object->Position().y, button.y + 0.5, 0.1);
+    EXPECT_TRUE(The<LevelScene>()->scrollRect->interactable);
+    game.Choose("Level" + std::to_string(LAST));
+    EXPECT_THAT(PopupTexts(), Contains("Level " + std::to_string(LAST)));
+}

@@ -59,6 +59,18 @@ void RequireRealCell(const Level& level, Vec2i cell, std::string_view member) {
     Require(!CellAt(level, cell).IsHole(), member, fmt::format("({}, {}) is a hole", cell.x, cell.y));
 }
 
+bool HoldsUnbreakable(const LevelTile& cell) {
+    const auto* block = cell.As<SpecialBlockTile>();
+    return block && block->type == SpecialBlockType::Unbreakable;
+}
+
+/// A cell that a piece can come to: on the board, no hole, and no block that never breaks.
+void RequireOpenCell(const Level& level, Vec2i cell, std::string_view member) {
+    RequireRealCell(level, cell, member);
+    Require(!HoldsUnbreakable(CellAt(level, cell)), member,
+            fmt::format("({}, {}) holds an unbreakable block", cell.x, cell.y));
+}
+
 // The cells
 
 void CheckBlock(const SpecialBlockTile& block, const std::string& name) {
@@ -115,7 +127,7 @@ void CheckBoard(const Level& level) {
     CheckEach(level.tiles, "tiles", CheckCell);
     Require(!std::ranges::all_of(level.tiles, &LevelTile::IsHole), "tiles", "nothing but holes");
     CheckEach(level.bringdownPositions, "bringdownPositions", [&](Coor exit, const std::string& name) {
-        RequireOnBoard(level, {exit.x, exit.y}, name);
+        RequireOpenCell(level, {exit.x, exit.y}, name);
     });
 }
 
@@ -127,6 +139,17 @@ int PlainColorCount(const Level& level) {
     int count = 0;
     for (int color = 0; color < PLAYABLE_COLOR_COUNT; ++color) count += Deals(level, static_cast<CandyColor>(color));
     return count;
+}
+
+/// Refills draw from the list as it stands, so a colour named twice comes twice as often and makes new lines faster
+/// than the count of colours allows for.
+void RequireEachColorOnce(const Level& level) {
+    const std::vector<CandyColor>& colors = level.availableColors;
+    for (auto color = colors.begin(); color != colors.end(); ++color) {
+        Require(std::find(colors.begin(), color, *color) == color,
+                fmt::format("availableColors[{}]", color - colors.begin()),
+                fmt::format("{} is named twice, and refills would bring it twice as often", NameOf(*color)));
+    }
 }
 
 /// Refills draw boss items too, and they match as a colour of their own.
@@ -202,10 +225,9 @@ void CheckRefill(const Level& level) {
                         DealtColorCount(level), cells, FewestColors(cells)));
     Require(HasRoomForASwap(level), "tiles",
             "no swap could ever make a line of three or set off a special on this board");
+    RequireEachColorOnce(level);
     RequireBetween(level.counterBoomMin, 0, MAX_BOMB_COUNT, "counterBoomMin");
     RequireBetween(level.counterBoomMax, level.counterBoomMin, MAX_BOMB_COUNT, "counterBoomMax");
-    RequireBetween(level.spawnRocketPercent, 0, 100, "spawnRocketPercent");
-    RequireBetween(level.spawnCounterBoomPercent, 0, 100, "spawnCounterBoomPercent");
 }
 
 /// Each star asks for at least the score of the one before it, as the score bar shows them in order.
@@ -317,12 +339,10 @@ void RequireOnTheBoard(int count, int amount, std::string_view member, std::stri
     Require(amount <= 0 || count > 0, member, fmt::format("the board has no {}", what));
 }
 
-void CheckCandyGoalsCanBeMet(const Level& level, const CountGoal& goal, const std::string& name) {
-    if (goal.amount <= 0) return;
-    if (const auto* candy = goal.As<CollectCandyGoal>()) RequireProvided(level, candy->candyType, name + ".candyType");
-    if (const auto* monkey = goal.As<CollectMonekeyCandyGoal>()) {
-        RequireProvided(level, monkey->candyType, name + ".candyType");
-    }
+/// A monkey goal needs no colour of the file: the refill brings its monkeys, in its colour.
+void CheckCandyGoalCanBeMet(const Level& level, const CountGoal& goal, const std::string& name) {
+    const auto* candy = goal.As<CollectCandyGoal>();
+    if (candy && goal.amount > 0) RequireProvided(level, candy->candyType, name + ".candyType");
 }
 
 void CheckThingGoalsCanBeMet(const Level& level, const CountGoal& goal, const std::string& name) {
@@ -399,7 +419,7 @@ void CheckModeGoalCanBeMet(const Level& level, const Goal& goal, const std::stri
 /// a fault of the file.
 void CheckGoalCanBeMet(const Level& level, const Goal& goal, const std::string& name) {
     if (const auto* count = goal.As<CountGoal>()) {
-        CheckCandyGoalsCanBeMet(level, *count, name);
+        CheckCandyGoalCanBeMet(level, *count, name);
         CheckThingGoalsCanBeMet(level, *count, name);
     }
     if (const auto* clear = goal.As<ClearAllGoal>()) CheckClearGoalCanBeMet(level, *clear, name);
@@ -414,6 +434,8 @@ bool MustComeFirst(const Goal& goal) {
 
 void CheckGoals(const Level& level) {
     Require(!level.goals.empty(), "goals", "is empty");
+    Require(std::ssize(level.goals) <= MAX_GOALS, "goals",
+            fmt::format("{} goals, but the goal bar shows {}", level.goals.size(), MAX_GOALS));
     CheckEach(level.goals, "goals", [&](const std::shared_ptr<Goal>& goal, const std::string& name) {
         Require(goal != nullptr, name, "is null");
         Require(goal == level.goals.front() || !MustComeFirst(*goal), name,
@@ -453,8 +475,7 @@ void CheckTeddy(const Level& level, const TeddyLevelStore& teddy, const std::str
 /// The entrance that a piece reaches by falling from a portal's exit, or null.
 const TeleportData* NextEntrance(const Level& level, const TeleportData& exit) {
     for (Vec2i cell{exit.x, exit.y + 1}; cell.y < level.height; ++cell.y) {
-        const auto* block = CellAt(level, cell).As<SpecialBlockTile>();
-        if (block && block->type == SpecialBlockType::Unbreakable) return nullptr;
+        if (HoldsUnbreakable(CellAt(level, cell))) return nullptr;
         if (const TeleportData* end = level.GetTeleport(LevelExtension::GetIndex(level, cell))) {
             return end->index % 2 == 0 ? end : nullptr;
         }
@@ -504,6 +525,11 @@ void CheckPaths(const Level& level) {
     const bool hasFrog = level.ContainGoal<HoangTuEchGoal>();
     Require(hasFrog || level.frogData.empty(), "frogData", "a frog path needs the frog goal");
     const std::vector<Vec2i> frogPath = hasFrog ? CheckPath(level, level.frogData, "frogData") : std::vector<Vec2i>();
+    // The frog and its prize take the place of whatever the file has on the ends; on the way, a block that never
+    // breaks would hold the frog up for ever.
+    for (size_t step = 1; step + 1 < frogPath.size(); ++step) {
+        RequireOpenCell(level, frogPath[step], fmt::format("frogData[{}]", step));
+    }
     CheckEach(level.floors, "floors", [&](const std::vector<FloorData>& chain, const std::string& name) {
         for (const Vec2i cell : CheckPath(level, chain, name)) {
             Require(!LevelExtension::ContainValue(frogPath, cell), name, "would carry the frog off its path");
@@ -516,6 +542,18 @@ void CheckPaths(const Level& level) {
 int FewestColors(int cells) {
     if (cells <= MOST_CELLS_OF_THREE_COLORS) return MIN_PLAIN_COLORS;
     return cells <= MOST_CELLS_OF_FOUR_COLORS ? 4 : 5;
+}
+
+std::vector<std::string> ReadChances(Level& level) {
+    std::vector<std::string> moved;
+    const auto read = [&](int& chance, std::string_view member) {
+        const int within = std::clamp(chance, 0, 100);
+        if (within != chance) moved.push_back(fmt::format("{}: {} reads as {}", member, chance, within));
+        chance = within;
+    };
+    read(level.spawnRocketPercent, "spawnRocketPercent");
+    read(level.spawnCounterBoomPercent, "spawnCounterBoomPercent");
+    return moved;
 }
 
 std::optional<std::string> FindFault(const Level& level) {

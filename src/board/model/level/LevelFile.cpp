@@ -4,7 +4,11 @@
 #include "board/model/level/Level.h"
 #include "board/model/level/LevelCheck.h"
 #include "foundation/FileUtils.h"
+#include "platform/core/Log.h"
+#include "platform/core/PerGame.h"
 #include "platform/json/JsonMapper.h"
+
+#include <set>
 
 namespace Cordale::Game::Common {
 
@@ -72,11 +76,19 @@ const Json::Subtypes<Goal, CollectCandyGoal, CollectMonekeyCandyGoal, CollectEle
                      KillNewBoss1Goal, HoangTuEchGoal, KillNewBoss2Goal, BossPvPGoal, CollectShapeGoal>
     goalTypes;
 
+/// The lines already told in this game: a level is loaded again each time it is opened or played.
+PerGame<std::set<std::string>> toldNotices;
+
+void TellOnce(const std::string& line) {
+    if (toldNotices->insert(line).second) Log::Notice(line);
+}
+
 } // namespace
 
 std::shared_ptr<Level> Cordale::Core::FileUtils::LoadLevelFile(int level) {
     const std::string path = LevelPath(level);
     auto record = std::make_shared<Level>(LoadJsonRecord<Level>(path));
+    for (const std::string& moved : LevelCheck::ReadChances(*record)) TellOnce(path + ".json: " + moved);
     // The board reads the level again by its id, and would play another one.
     const auto fault = record->id == level ? LevelCheck::FindFault(*record)
                                            : "id: " + std::to_string(record->id) + " is not the file's number";

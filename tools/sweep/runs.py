@@ -21,8 +21,11 @@ def rehome(prefs, folder):
     if not isinstance(prefs, dict):
         return prefs
     old, new = (HOME, str(folder)) if folder else ("", HOME)
-    moved = lambda key: key.endswith(QUEST_STORE) and key.startswith(old)  # noqa: E731
-    return {(new + QUEST_STORE if moved(key) else key): value for key, value in prefs.items()}
+
+    def moved(key):
+        return new + QUEST_STORE if key.endswith(QUEST_STORE) and key.startswith(old) else key
+
+    return {moved(key): value for key, value in prefs.items()}
 
 
 @dataclasses.dataclass
@@ -46,7 +49,6 @@ class Outcome:
     case: Case
     kind: str = ""  # empty when the run shows no fault
     detail: str = ""
-    seconds: float = 0
 
 
 def write_json(path, document):

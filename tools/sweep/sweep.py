@@ -24,13 +24,14 @@ import targets  # noqa: E402
 from mutations import changes  # noqa: E402
 
 KINDS = ["hang", "signal", "refused", "stuck", "errors", "progress"]
+STORED_FILES = ["prefs.json", "MessengeData.json"]
 
 
 def arguments():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", type=Path, default=targets.ROOT / "build", help="holds playtest and resources/")
     parser.add_argument("--whole", action="store_true", help="every change of every file")
-    parser.add_argument("--sample", type=int, default=24, help="changes tried in each file, unless --whole")
+    parser.add_argument("--sample", type=int, default=40, help="changes tried in each file, unless --whole")
     parser.add_argument("--seed", type=int, default=1, help="chooses the sample")
     parser.add_argument("--jobs", type=int, default=os.cpu_count(), help="runs at once")
     parser.add_argument("--only", default="", help="only the files whose path holds this text")
@@ -47,7 +48,7 @@ def seed_profile(playtest, scratch):
         status, _, err = runs.play(playtest, folder, targets.SEED_SCRIPT)
         if status != 0:
             sys.exit(f"sweep: the seed play failed ({status}): {err[-2000:]}")
-        stored = {name: json.loads((folder / "data" / name).read_text()) for name in ["prefs.json", "MessengeData.json"]}
+        stored = {name: json.loads((folder / "data" / name).read_text()) for name in STORED_FILES}
         stored["prefs.json"] = runs.rehome(stored["prefs.json"], None)
         return stored
 

@@ -55,8 +55,10 @@ def calm_profile():
 MAP = ["settle", "tap Play", "settle"]
 # The wheel of a stored profile may open by itself on the way in; the Close fails harmlessly when it does not.
 STORED_MAP = MAP + ["tap Close", "settle"]
-QUESTS = ["tap QuestTab", "settle", "tap Claim", "settle", "wait 2", "tap Collect", "settle", "tap ClosePanel", "settle"]
-INBOX = ["tap QuestTab", "settle", "tap InboxTab", "settle", "tap ClosePanel", "settle"]
+CLOSE_PANEL = ["tap ClosePanel", "settle"]
+# The reward's Collect does nothing while the popup opens.
+QUESTS = ["tap QuestTab", "settle", "tap Claim", "settle", "wait 2", "tap Collect", "settle"] + CLOSE_PANEL
+INBOX = ["tap QuestTab", "settle", "tap InboxTab", "settle"] + CLOSE_PANEL
 WHEEL = ["tap Wheel", "settle", "tap FreeSpin", "wait 7", "tap Collect", "settle", "tap Close", "settle"]
 # Puts off the update that a message announces, which keeps it in the inbox.
 LATER = ["settle", "wait 2", "tap Later", "settle"]
@@ -64,7 +66,12 @@ SHOP = ["tap Shop", "settle", "tap Close", "settle"]
 
 
 def level(number):
-    return [f"set next_level {number}", f"level {number}", "bot", "settle"]
+    """Plays a level that the stored profile has reached, so that its progress stays as it was."""
+    return [f"level {number}", "bot", "settle"]
+
+
+def unlocked_level(number):
+    return [f"set next_level {number}"] + level(number)
 
 
 def shipped(name, path, script, must_have=False):
@@ -73,27 +80,27 @@ def shipped(name, path, script, must_have=False):
 
 def levels():
     return [
-        shipped("a plain level", "Levels/1.json", level(1)),
-        shipped("a boss level", "Levels/10.json", level(10)),
-        shipped("a duel level", "Levels/20.json", level(20)),
-        shipped("a frog level", "Levels/142.json", level(142)),
+        shipped("a plain level", "Levels/1.json", unlocked_level(1)),
+        shipped("a boss level", "Levels/10.json", unlocked_level(10)),
+        shipped("a duel level", "Levels/20.json", unlocked_level(20)),
+        shipped("a frog level", "Levels/142.json", unlocked_level(142)),
     ]
 
 
 def shipped_files():
     veteran, calm, home = profile(), calm_profile(), ["settle", "wait 2"]
     return levels() + [
-        shipped("the game's configuration", "game_configuration.json", calm + MAP + SHOP + level(1)),
-        shipped("the scores", "score_configuration.json", level(1)),
+        shipped("the game's configuration", "game_configuration.json", calm + MAP + SHOP + unlocked_level(1)),
+        shipped("the scores", "score_configuration.json", unlocked_level(1)),
         shipped("the quests", "QuestResource.json", calm + MAP + QUESTS),
         shipped("a quest of a chain", "QuestData/PassLevel/PassLevel1.json", calm + MAP + QUESTS),
         shipped("the wheel", "Spin/SpinData.json", veteran + MAP + WHEEL),
-        shipped("a rig", "Rigs/MoveWarning.json", level(1)),
+        shipped("a rig", "Rigs/MoveWarning.json", unlocked_level(1)),
         shipped("an animator", "Animators/Popup.json", veteran + MAP + WHEEL + SHOP),
         shipped("the sprite aliases", "sprite_aliases.json", home + MAP),
-        shipped("the sounds", "sounds.json", level(1)),
+        shipped("the sounds", "sounds.json", unlocked_level(1)),
         shipped("the art's index", "sprites.json", home + MAP, must_have=True),
-        shipped("a tutorial step", "Tutorials/1/2.json", level(1)),
+        shipped("a tutorial step", "Tutorials/1/2.json", unlocked_level(1)),
         shipped("the app's settings", "app_settings.json", home + MAP, must_have=True),
     ]
 
@@ -103,7 +110,7 @@ def stored_files(prefs, inbox, quests_key):
     script = STORED_MAP + QUESTS + INBOX + WHEEL + level(28)
     return [
         Target("a veteran's profile", "data", "prefs.json", script, prefs),
-        Target("the quest store", "data", "prefs.json", script, quests_key and prefs.get(quests_key), inside=quests_key),
+        Target("the quest store", "data", "prefs.json", script, prefs.get(quests_key), inside=quests_key),
         Target("the inbox", "data", "MessengeData.json", STORED_MAP + INBOX, inbox),
     ]
 

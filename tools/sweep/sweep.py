@@ -31,7 +31,7 @@ def arguments():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", type=Path, default=targets.ROOT / "build", help="holds playtest and resources/")
     parser.add_argument("--whole", action="store_true", help="every change of every file")
-    parser.add_argument("--sample", type=int, default=40, help="changes tried in each file, unless --whole")
+    parser.add_argument("--sample", type=int, default=120, help="changes tried in each file, unless --whole")
     parser.add_argument("--seed", type=int, default=1, help="chooses the sample")
     parser.add_argument("--jobs", type=int, default=os.cpu_count(), help="runs at once")
     parser.add_argument("--only", default="", help="only the files whose path holds this text")

@@ -26,13 +26,14 @@ bool ReachesDisk(const TestEngine& game, const std::string& key) {
 TEST(Prefs, KeepTheirValuesAndKindsAcrossGames) {
     TestEngine game;
     Prefs::SetInt("int", -7);
-    Prefs::SetFloat("float", 3);
+    Prefs::SetFloat("float", 2.5f);
     Prefs::SetString("text", "ä \"q\"\n");
     game.Restart();
     EXPECT_EQ(Prefs::GetInt("int"), -7);
-    EXPECT_EQ(Prefs::GetFloat("float"), 3);
+    EXPECT_EQ(Prefs::GetFloat("float"), 2.5f);
     EXPECT_EQ(Prefs::GetString("text"), "ä \"q\"\n");
     EXPECT_EQ(Prefs::GetInt("float", 9), 9);
+    EXPECT_EQ(Prefs::GetInt("text", 9), 9);
     EXPECT_FALSE(Prefs::HasKey("absent"));
 }
 

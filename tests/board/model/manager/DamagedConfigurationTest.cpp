@@ -56,7 +56,7 @@ const std::vector<Damage> DAMAGES{
      SecondsPerLife, 1800},
     {"game_configuration", R"({"maxLives": null})", "game_configuration.json: maxLives:", Lives, 5},
     {"game_configuration", R"({"scoreOverrides": [{"$type": "Cordale.Game.Common.TileScore", "score": -1}]})",
-     "scoreOverrides: [0]: score: -1 is outside", Lives, 0},
+     "scoreOverrides: [0]: score: -1 is outside", Lives, 5},
     {"score_configuration", R"({"NOMRAL_CANDY_DAMAGE": 2147483647})",
      "score_configuration.json: NOMRAL_CANDY_DAMAGE: 2147483647 is outside 0 to 1000000; the built-in 50 is used",
      CandyScore, 50},

@@ -37,6 +37,8 @@ const std::vector<Damage> DAMAGES{
      "game_configuration.json: numExtraMoves: 2147483647 is outside 1 to 50; the built-in 5 is used", ExtraMoves, 5},
     {"game_configuration", R"({"numExtraMoves": 0})", "numExtraMoves: 0 is outside", ExtraMoves, 5},
     {"game_configuration", R"({"numExtraMoves": 9})", "", ExtraMoves, 9},
+    {"game_configuration", R"({"numExtraMoves": 9})", "", Lives, 5},
+    {"game_configuration", R"({"maxLives": 3})", "", SecondsPerLife, 1800},
     {"game_configuration", R"({"numExtraMoves": "many", "maxLives": 7})",
      "game_configuration.json: numExtraMoves: expected", ExtraMoves, 5},
     {"game_configuration", R"({"numExtraMoves": "many", "maxLives": 7})", "numExtraMoves", Lives, 7},

@@ -13,14 +13,22 @@ PersistentDataStorage::PersistentDataStorage(std::string fileName) : path(std::m
 std::filesystem::path PersistentDataStorage::File() const { return App::DataFolder().string() + path; }
 
 void PersistentDataStorage::Reload() {
+    untouchable.reset();
     try {
         data = LoadJsonFile<Records>(File()).value_or(Records());
+    } catch (const Files::CannotOpen& fault) {
+        // It may yet hold what the player has, so nothing is written over it.
+        untouchable = fault.what();
+        Log::Notice(*untouchable + "; play goes on, but nothing is saved over it");
     } catch (const std::exception& error) {
         NoticeSetAside(error.what(), Files::MoveAside(File()));
     }
 }
 
-void PersistentDataStorage::Save() const { SaveJsonFile(File(), data); }
+void PersistentDataStorage::Save() const {
+    if (untouchable) throw Files::CannotOpen(*untouchable);
+    SaveJsonFile(File(), data);
+}
 
 void RecordStore::NoticeSetAside(std::string_view fault, const std::optional<std::filesystem::path>& aside) {
     Log::Notice(fmt::format("{}; starting afresh{}", fault, aside ? ", the text is kept as " + aside->string() : ""));

@@ -39,10 +39,10 @@ public:
     /// `fileName` is appended to the data folder as it stands, so it starts with "/".
     explicit PersistentDataStorage(std::string fileName);
 
-    /// A file that cannot be read is moved aside as FILE.unreadable and named on stderr, and leaves the records as
-    /// they were.
+    /// A file that cannot be understood is moved aside as FILE.unreadable and named on stderr, and leaves the records
+    /// as they were. So does one that cannot be opened, which is left where it is and never written over.
     void Reload();
-    /// Throws when the file cannot be written.
+    /// Throws when the file cannot be written, or was not opened.
     void Save() const;
 
     /// A record has no key of its own, so there is nothing to store it under.
@@ -61,4 +61,6 @@ private:
     std::filesystem::path File() const;
 
     std::string path;
+    /// Why the file could not be opened.
+    std::optional<std::string> untouchable;
 };

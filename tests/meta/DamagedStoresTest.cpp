@@ -57,6 +57,18 @@ TEST(DamagedStores, AnInboxFileThatCannotBeReadIsSetAsideAndNamed) {
     }
 }
 
+TEST(DamagedStores, AnInboxFileThatCannotBeOpenedIsNamedAndNeverWrittenOver) {
+    MapGame game;
+    const std::filesystem::path file = game.DataFolder() / "MessengeData.json";
+    // A folder in its place, which root meets as anyone does.
+    std::filesystem::create_directories(file / "inside");
+    EXPECT_THAT(Stderr([&] { game.Visit(); }), HasSubstr(file.string() + " is not a file; play goes on"));
+    Stderr([] { MessengerSystem::Instance().PushMessenger({.value = "10", .id = "box"}); });
+    EXPECT_EQ(MessengerSystem::Instance().Count(), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".unreadable"));
+}
+
 TEST(DamagedStores, AQuestTextThatCannotBeReadIsSetAsideNamedAndTakenOut) {
     for (const std::string& text : DAMAGED_TEXTS) {
         SCOPED_TRACE(text);

@@ -1,22 +1,30 @@
 #include "platform/storage/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
-#include <cerrno>
-#include <string>
-#include <system_error>
+#include <fmt/format.h>
 
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <memory>
+
+namespace Files {
 namespace {
 
-[[noreturn]] void ThrowLastError(const char* action, const std::filesystem::path& file) {
-    throw std::system_error(errno, std::generic_category(), std::string(action) + " " + file.string());
-}
+namespace fs = std::filesystem;
+
+/// A temporary name is given up after this many are found taken, by leftovers of kills or by planted links.
+constexpr int TEMPORARY_TRIES = 100;
 
 class Descriptor {
 public:
-    Descriptor(const std::filesystem::path& file, int flags) : number(open(file.c_str(), flags | O_CLOEXEC, 0666)) {}
+    explicit Descriptor(int opened) : number(opened) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
@@ -26,71 +34,226 @@ public:
     const int number;
 };
 
-void WriteAndSync(const std::filesystem::path& file, std::string_view bytes) {
-    const Descriptor out(file, O_WRONLY | O_CREAT | O_TRUNC);
-    if (out.number < 0) ThrowLastError("cannot write", file);
+std::string Fault() { return std::strerror(errno); }
+
+[[noreturn]] void CannotBe(const char* deed, const fs::path& file) {
+    throw CannotOpen(fmt::format("{} cannot be {}: {}", file.string(), deed, Fault()));
+}
+
+[[noreturn]] void RefuseOpening(const fs::path& file, bool noLink) {
+    if (noLink && errno == ELOOP) throw CannotOpen(file.string() + " is a link");
+    CannotBe("opened", file);
+}
+
+void ExpectFile(const struct stat& status, const fs::path& file) {
+    if (!S_ISREG(status.st_mode)) throw CannotOpen(file.string() + " is not a file");
+}
+
+/// False when there is nothing of the name. A link is refused as such, and is never followed.
+bool IsFileAt(int folder, const fs::path& name, const fs::path& shown) {
+    struct stat status {};
+    if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return false;
+        CannotBe("found", shown);
+    }
+    if (S_ISLNK(status.st_mode)) throw CannotOpen(shown.string() + " is a link");
+    ExpectFile(status, shown);
+    return true;
+}
+
+void RemoveAt(int folder, const fs::path& name, const fs::path& shown) {
+    if (IsFileAt(folder, name, shown) && unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT) {
+        CannotBe("removed", shown);
+    }
+}
+
+[[noreturn]] void RefuseSize(const fs::path& file, size_t largest) {
+    throw std::runtime_error(
+        fmt::format("{} is larger than the {} MB such a file may be", file.string(), largest / (1024 * 1024)));
+}
+
+/// A file may grow while it is read, so the bound holds for what is read as well as for the size it had.
+std::string ReadAll(const Descriptor& in, const fs::path& file, size_t largest) {
+    struct stat status {};
+    if (fstat(in.number, &status) != 0) CannotBe("read", file);
+    ExpectFile(status, file);
+    if (static_cast<uint64_t>(status.st_size) > largest) RefuseSize(file, largest);
+    std::string bytes;
+    std::array<char, 65536> block{};
+    while (true) {
+        const ssize_t count = read(in.number, block.data(), block.size());
+        if (count == 0) return bytes;
+        if (count < 0 && errno != EINTR) CannotBe("read", file);
+        if (count > 0) bytes.append(block.data(), count);
+        if (bytes.size() > largest) RefuseSize(file, largest);
+    }
+}
+
+/// Opening without waiting matters for a pipe, which would otherwise wait for a writer for good.
+std::optional<std::string> ReadAt(int folder, const fs::path& name, const fs::path& shown, Kind kind) {
+    const bool noLink = kind == Kind::Outside;
+    const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (noLink ? O_NOFOLLOW : 0);
+    const Descriptor in(openat(folder, name.c_str(), flags));
+    if (in.number < 0 && (errno == ENOENT || errno == ENOTDIR)) return {};
+    if (in.number < 0) RefuseOpening(shown, noLink);
+    return ReadAll(in, shown, noLink ? LARGEST_OUTSIDE : LARGEST_OWN);
+}
+
+/// A file too large for a size limit (ulimit -f) is a failed write like any other, not the end of the game.
+void IgnoreFileSizeSignal() {
+    static const bool ignored = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    static_cast<void>(ignored);
+}
+
+[[noreturn]] void CannotWrite(const fs::path& file) {
+    throw std::runtime_error(fmt::format("{} cannot be written: {}", file.string(), Fault()));
+}
+
+void WriteAll(int out, std::string_view bytes, const fs::path& file) {
     while (!bytes.empty()) {
-        const ssize_t written = write(out.number, bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR) ThrowLastError("cannot write", file);
+        const ssize_t written = write(out, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) CannotWrite(file);
         if (written > 0) bytes.remove_prefix(written);
     }
-    if (fsync(out.number) != 0) ThrowLastError("cannot write", file);
+}
+
+/// A name of its own for each write, made by this call alone: another copy of the game or another thread has its
+/// own, and a link planted at one is never followed.
+std::pair<fs::path, int> OpenTemporary(const fs::path& file) {
+    static std::atomic<unsigned> made = 0;
+    for (int tries = 0; tries < TEMPORARY_TRIES; ++tries) {
+        fs::path temporary = fmt::format("{}.{}-{}.tmp", file.string(), getpid(), made++);
+        const int out = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (out >= 0) return {std::move(temporary), out};
+        if (errno != EEXIST) CannotWrite(file);
+    }
+    throw std::runtime_error(file.string() + " cannot be written: no temporary name beside it is free");
+}
+
+void WriteAndSync(int out, std::string_view bytes, const fs::path& file) {
+    const Descriptor closing(out);
+    WriteAll(out, bytes, file);
+    if (fsync(out) != 0) CannotWrite(file);
+}
+
+void SyncFolder(const fs::path& folder) {
+    // The new name must survive a power cut too. Not every file system can sync a folder, and that is no failure.
+    fsync(Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)).number);
+}
+
+fs::path AsideName(const fs::path& file, int number) {
+    return file.string() + ".unreadable" + (number > 1 ? std::to_string(number) : "");
+}
+
+/// A link counts, so that nothing is ever written through one.
+bool IsTaken(const fs::path& name) {
+    std::error_code failure;
+    return fs::exists(fs::symlink_status(name, failure));
+}
+
+std::optional<fs::path> FindKept(const fs::path& file, std::string_view bytes) {
+    for (int number = 1; IsTaken(AsideName(file, number)); ++number) {
+        try {
+            if (Read(AsideName(file, number)) == bytes) return AsideName(file, number);
+        } catch (const std::exception&) {
+            // A copy that cannot be read is no copy of these bytes.
+        }
+    }
+    return {};
 }
 
 } // namespace
 
-namespace Files {
+std::optional<std::string> Read(const fs::path& file, Kind kind) { return ReadAt(AT_FDCWD, file, file, kind); }
 
-std::optional<std::string> Read(const std::filesystem::path& file) {
-    const Descriptor in(file, O_RDONLY);
-    if (in.number < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return {};
-        ThrowLastError("cannot read", file);
-    }
-    std::string bytes;
-    std::array<char, 16384> block{};
-    while (true) {
-        const ssize_t count = read(in.number, block.data(), block.size());
-        if (count == 0) return bytes;
-        if (count > 0) bytes.append(block.data(), count);
-        if (count < 0 && errno != EINTR) ThrowLastError("cannot read", file);
-    }
-}
-
-void Write(const std::filesystem::path& file, std::string_view bytes) {
-    const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path temporary = file.string() + ".tmp";
+void Write(const fs::path& file, std::string_view bytes) {
+    IgnoreFileSizeSignal();
+    const fs::path folder = fs::absolute(file).parent_path();
+    fs::create_directories(folder);
+    const auto [temporary, out] = OpenTemporary(file);
     try {
-        WriteAndSync(temporary, bytes);
-        std::filesystem::rename(temporary, file);
+        WriteAndSync(out, bytes, file);
+        fs::rename(temporary, file);
     } catch (...) {
         unlink(temporary.c_str());
         throw;
     }
-    // The new name must survive a power cut too. Not every file system can sync a folder, and that is no failure.
-    fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).number);
+    SyncFolder(folder);
 }
 
-std::filesystem::path NameAside(const std::filesystem::path& file) {
-    std::error_code failure;
-    std::filesystem::path aside = file.string() + ".unreadable";
-    for (int number = 2; std::filesystem::exists(aside, failure); ++number) {
-        aside = file.string() + ".unreadable" + std::to_string(number);
+size_t Append(const fs::path& file, std::string_view bytes) {
+    IgnoreFileSizeSignal();
+    fs::create_directories(fs::absolute(file).parent_path());
+    const Descriptor out(open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (out.number < 0) RefuseOpening(file, true);
+    struct stat status {};
+    if (fstat(out.number, &status) != 0) CannotWrite(file);
+    ExpectFile(status, file);
+    WriteAll(out.number, bytes, file);
+    return static_cast<size_t>(status.st_size) + bytes.size();
+}
+
+void Remove(const fs::path& file) { RemoveAt(AT_FDCWD, file, file); }
+
+DropFolder::DropFolder(fs::path folder)
+    : path(std::move(folder)), descriptor(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {
+    if (descriptor >= 0) return;
+    const int fault = errno;
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) throw CannotOpen(path.string() + " is a link");
+    if (fault == ENOTDIR) throw CannotOpen(path.string() + " is not a folder");
+    errno = fault;
+    CannotBe("opened", path);
+}
+
+DropFolder::~DropFolder() {
+    if (descriptor >= 0) close(descriptor);
+}
+
+std::vector<std::string> DropFolder::Names() const {
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(fdopendir(dup(descriptor)), closedir);
+    if (!listing) CannotBe("listed", path);
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(listing.get())) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
     }
-    return aside;
+    return names;
 }
 
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
-    const std::filesystem::path aside = NameAside(file);
+std::optional<std::string> DropFolder::Read(const std::string& name) const {
+    return ReadAt(descriptor, name, path / name, Kind::Outside);
+}
+
+void DropFolder::Remove(const std::string& name) const { RemoveAt(descriptor, name, path / name); }
+
+void DropFolder::Rename(const std::string& name, const std::string& newName) const {
+    if (IsFileAt(descriptor, name, path / name) &&
+        renameat(descriptor, name.c_str(), descriptor, newName.c_str()) != 0 && errno != ENOENT) {
+        CannotBe("renamed", path / name);
+    }
+}
+
+fs::path NameAside(const fs::path& file) {
+    int number = 1;
+    while (IsTaken(AsideName(file, number))) ++number;
+    return AsideName(file, number);
+}
+
+std::optional<fs::path> MoveAside(const fs::path& file) {
+    const fs::path aside = NameAside(file);
     std::error_code failure;
-    std::filesystem::rename(file, aside, failure);
+    fs::rename(file, aside, failure);
     if (failure) return {};
     return aside;
 }
 
-std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file, std::string_view bytes) {
-    const std::filesystem::path aside = NameAside(file);
+std::optional<fs::path> KeepAside(const fs::path& file, std::string_view bytes) {
+    if (auto kept = FindKept(file, bytes)) return kept;
+    const fs::path aside = NameAside(file);
     try {
         Write(aside, bytes);
         return aside;

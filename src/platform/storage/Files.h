@@ -2,24 +2,82 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
+/// The one way on and off the disk. Reading never waits on a pipe or a device and takes regular files only, each
+/// within the bound of its kind; writing replaces a file whole under a temporary name of its own, so that two copies of
+/// the game, a kill or a link planted beside the file can neither mix two contents nor write anywhere else.
 namespace Files {
 
-/// The file's bytes, or none when there is no such file. Throws when it is there and cannot be read.
-std::optional<std::string> Read(const std::filesystem::path& file);
+/// Where a file comes from, which bounds how large it may be.
+enum class Kind {
+    /// Stored by the game in its data folder, or shipped with it. Nothing the game writes comes near the bound, and it
+    /// has room for the largest atlas page several times over.
+    Own,
+    /// Dropped into `services/` by others: as much as an HTTP reply may bring. Never read through a link.
+    Outside,
+};
+inline constexpr size_t LARGEST_OWN = size_t{64} * 1024 * 1024;
+inline constexpr size_t LARGEST_OUTSIDE = size_t{4} * 1024 * 1024;
 
-/// Replaces a file whole: written under a temporary name, synced and renamed, so that a kill at any moment leaves
-/// the old or the new content. Makes missing folders. Throws when it cannot. May be called from any thread.
+/// A file that is there and cannot be opened or read: no access, a fault of the disk, a link where none may be, or no
+/// file at all (a pipe, a device, a folder). Nothing is known of its content, so it is left as it is; its name and
+/// fault are in `what()`.
+class CannotOpen : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The file's bytes, or none when there is no such file. Throws `CannotOpen` as above, and `std::runtime_error` for a
+/// file larger than its kind allows, which is left unread.
+std::optional<std::string> Read(const std::filesystem::path& file, Kind kind = Kind::Own);
+
+/// Replaces a file whole: written under a temporary name of its own, synced and renamed, so that a kill at any moment
+/// leaves the old or the new content. Makes missing folders. Throws when it cannot, a file size limit included. May be
+/// called from any thread.
 void Write(const std::filesystem::path& file, std::string_view bytes);
+
+/// Adds bytes at the end of a file, which is made when missing and never reached through a link. The file's size
+/// after. Throws as `Write` does, and `CannotOpen` for a link or anything but a file in its place.
+size_t Append(const std::filesystem::path& file, std::string_view bytes);
+
+/// Removes a file; nothing when there is none. Throws `CannotOpen` for a link or anything but a file in its place, and
+/// leaves it.
+void Remove(const std::filesystem::path& file);
+
+/// A folder that others drop files into, held open, so that whatever is read, renamed or removed is a regular file in
+/// the real folder: a link in its place, or a link in it, is refused by name and nothing outside is touched.
+class DropFolder {
+public:
+    /// Throws `CannotOpen` when the folder is a link or no folder, or cannot be opened.
+    explicit DropFolder(std::filesystem::path folder);
+    DropFolder(const DropFolder&) = delete;
+    DropFolder& operator=(const DropFolder&) = delete;
+    ~DropFolder();
+
+    /// The names in the folder, in no order.
+    std::vector<std::string> Names() const;
+    /// As `Files::Read` does for a file of the outside.
+    std::optional<std::string> Read(const std::string& name) const;
+    /// These throw `CannotOpen` for a name that is no regular file, and leave it.
+    void Remove(const std::string& name) const;
+    void Rename(const std::string& name, const std::string& newName) const;
+
+private:
+    std::filesystem::path path;
+    int descriptor;
+};
 
 /// Where a file that could not be understood is kept beside the original: FILE.unreadable, or FILE.unreadable2 and on
 /// when that is taken, so that no earlier copy is lost.
 std::filesystem::path NameAside(const std::filesystem::path& file);
 /// Moves a file to its name aside. The new name, or none when it could not be moved.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file);
-/// Keeps bytes under the name aside of `file`, which may never have been on the disk. None when that failed.
+/// Keeps bytes under the name aside of `file`, which may never have been on the disk; a copy of the same bytes that is
+/// kept already serves. None when that failed.
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file, std::string_view bytes);
 
 } // namespace Files

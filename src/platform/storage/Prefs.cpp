@@ -32,6 +32,10 @@ struct Store {
     std::unique_ptr<BackgroundWriter> writer;
     /// The keys whose stored values have been named as damaged in this game.
     std::set<std::string, std::less<>> named;
+    /// The file as it was read, until a copy of it is kept aside.
+    std::optional<std::string> original;
+    /// Why the file is left as it is and nothing is written over it.
+    std::optional<std::string> untouchable;
 };
 PerGame<Store> store;
 
@@ -43,10 +47,30 @@ struct Reading {
 
 void SaveWithin(float seconds) { store->secondsToSave = std::min(store->secondsToSave.value_or(seconds), seconds); }
 
-template <class T> T Get(std::string_view key, T fallback) {
+/// A whole number may have been written as a float, as 12.0, by hand or by another program.
+std::optional<int> AsInt(const Value& value) {
+    if (const int* whole = std::get_if<int>(&value)) return *whole;
+    const float* real = std::get_if<float>(&value);
+    // Both ends are powers of two, so that a float holds them exactly.
+    constexpr float END = 2147483648.0f;
+    if (!real || std::trunc(*real) != *real || *real < -END || *real >= END) return {};
+    return static_cast<int>(*real);
+}
+
+std::optional<float> AsFloat(const Value& value) {
+    if (const float* real = std::get_if<float>(&value)) return *real;
+    if (const int* whole = std::get_if<int>(&value)) return static_cast<float>(*whole);
+    return {};
+}
+
+std::optional<std::string> AsString(const Value& value) {
+    const std::string* text = std::get_if<std::string>(&value);
+    return text ? std::optional(*text) : std::nullopt;
+}
+
+template <class Read> auto Get(std::string_view key, Read read) -> decltype(read(Value())) {
     const auto found = store->values.find(key);
-    const T* value = found == store->values.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? *value : std::move(fallback);
+    return found == store->values.end() ? std::nullopt : read(found->second);
 }
 
 void Set(std::string_view key, Value value, float saveSeconds) {
@@ -92,15 +116,40 @@ void MoveAside(const std::filesystem::path& file, std::string_view fault) {
     Log::Notice(fmt::format("{}; starting afresh{}", fault, aside ? ", the file is kept as " + aside->string() : ""));
 }
 
-/// The file as it was is copied aside, and soon written again without the values that were dropped.
-void Take(Reading reading, const std::filesystem::path& file, std::string_view text) {
+/// Once a game, the file as it was is copied aside when a value of it is dropped.
+void KeepOriginalAside() {
+    const std::optional<std::string> text = std::exchange(store->original, std::nullopt);
+    const auto aside = text ? Files::KeepAside(store->file, *text) : std::nullopt;
+    if (!aside) return;
+    Log::Notice(fmt::format("{}: the other values are kept, and the file as it was is kept as {}", store->file.string(),
+                            aside->string()));
+}
+
+/// The file is soon written again without the values that were dropped.
+void Take(Reading reading) {
     store->values = std::move(reading.values);
     if (reading.dropped.empty()) return;
     for (const std::string& fault : reading.dropped) Log::Notice(fault + "; the value is dropped");
-    const auto aside = Files::KeepAside(file, text);
-    Log::Notice(fmt::format("{}: the other values are kept{}", file.string(),
-                            aside ? ", and the file as it was is kept as " + aside->string() : ""));
+    KeepOriginalAside();
     SaveWithin(PROMPT_SAVE_SECONDS);
+}
+
+/// What cannot be opened may yet hold the player's progress, so it is left as it is, and nothing is written over it.
+void LeaveUntouched(const Files::CannotOpen& fault) {
+    store->untouchable = fault.what();
+    Log::Notice(fmt::format("{}; play goes on, but progress is not saved", fault.what()));
+}
+
+void Read(const std::filesystem::path& file) {
+    try {
+        store->original = Files::Read(file);
+        if (store->original) Take(Parse(*store->original, file.string()));
+    } catch (const Files::CannotOpen& fault) {
+        LeaveUntouched(fault);
+    } catch (const std::exception& error) {
+        store->original.reset();
+        MoveAside(file, error.what());
+    }
 }
 
 void HandToWriter() {
@@ -114,9 +163,11 @@ void HandToWriter() {
 
 } // namespace
 
-int GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
-float GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }
-std::string GetString(std::string_view key, std::string_view fallback) { return Get(key, std::string(fallback)); }
+int GetInt(std::string_view key, int fallback) { return Get(key, AsInt).value_or(fallback); }
+float GetFloat(std::string_view key, float fallback) { return Get(key, AsFloat).value_or(fallback); }
+std::string GetString(std::string_view key, std::string_view fallback) {
+    return Get(key, AsString).value_or(std::string(fallback));
+}
 void SetInt(std::string_view key, int value) { Set(key, value, PROMPT_SAVE_SECONDS); }
 void SetFloat(std::string_view key, float value) { Set(key, std::isfinite(value) ? value : 0, LAZY_SAVE_SECONDS); }
 void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value), PROMPT_SAVE_SECONDS); }
@@ -125,7 +176,7 @@ bool HasKey(std::string_view key) { return store->values.contains(key); }
 int GetIntWithin(std::string_view key, int lowest, int highest, int fallback) {
     const auto found = store->values.find(key);
     if (found == store->values.end()) return fallback;
-    const int* value = std::get_if<int>(&found->second);
+    const std::optional<int> value = AsInt(found->second);
     const int read = value ? std::clamp(*value, lowest, highest) : fallback;
     if (!value) NameDamaged(key, fmt::format("holds no whole number, read as {}", read));
     if (value && read != *value) NameDamaged(key, fmt::format("{} is out of range, read as {}", *value, read));
@@ -135,6 +186,7 @@ int GetIntWithin(std::string_view key, int lowest, int highest, int fallback) {
 void NameDamaged(std::string_view key, std::string_view fault) {
     if (!store->named.emplace(key).second) return;
     Log::Notice(fmt::format("{}: {}: {}", store->file.string(), Json::Head(key), fault));
+    KeepOriginalAside();
 }
 
 void DeleteKey(std::string_view key) {
@@ -158,12 +210,8 @@ void Save() {
 
 void Open(const std::filesystem::path& file) {
     *store = {.file = file};
-    try {
-        if (const auto text = Files::Read(file)) Take(Parse(*text, file.string()), file, *text);
-    } catch (const std::exception& error) {
-        MoveAside(file, error.what());
-    }
-    store->writer = std::make_unique<BackgroundWriter>(file);
+    Read(file);
+    if (!store->untouchable) store->writer = std::make_unique<BackgroundWriter>(file);
 }
 
 void SaveIfDue(float frameSeconds) {
@@ -180,6 +228,6 @@ void Flush() {
     store->writer->WaitUntilWritten();
 }
 
-std::optional<std::string> SaveFault() { return store->writer ? store->writer->Fault() : std::nullopt; }
+std::optional<std::string> SaveFault() { return store->writer ? store->writer->Fault() : store->untouchable; }
 
 } // namespace Prefs

@@ -5,10 +5,12 @@
 #include "support/ServicesEngine.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -108,6 +110,108 @@ TEST(CloudMessaging, DeliversEachFileOnceAndWaitsForOneThatIsStillBeingWritten) 
 
     EXPECT_THAT(titles, ElementsAre("first", "slow"));
     EXPECT_EQ(engine.Read("messages/c.json.bad"), "[]");
+}
+
+std::string Stderr(const std::function<void()>& deed) {
+    testing::internal::CaptureStderr();
+    deed();
+    return testing::internal::GetCapturedStderr();
+}
+
+size_t TimesSaid(const std::string& said, const std::string& fault) {
+    size_t times = 0;
+    for (size_t at = said.find(fault); at != std::string::npos; at = said.find(fault, at + 1)) ++times;
+    return times;
+}
+
+/// Listens for messages, and gives the titles of those delivered.
+std::vector<std::string>& ListenForTitles() {
+    static std::vector<std::string> titles;
+    titles.clear();
+    App::GetServices().messaging->Listen(
+        {.onMessage = [](const TextsByKey& data) { titles.push_back(data.at("title")); }});
+    return titles;
+}
+
+std::string PollThrice(ServicesEngine& engine) {
+    return Stderr([&engine] {
+        for (int look = 0; look < 3; ++look) {
+            App::GetServices().messaging->Poll();
+            engine.Run();
+        }
+    });
+}
+
+TEST(CloudMessaging, TakesOnlyFilesNeverThroughALinkAndNamesEachThatItRefusesOnce) {
+    ServicesEngine engine;
+    const std::vector<std::string>& titles = ListenForTitles();
+    const TemporaryFolder outside;
+    const fs::path secret = outside.Path() / "secret.json";
+    Files::Write(secret, R"({"title": "secret"})");
+    Files::Write(engine.File("messages/d.json"), R"({"title": "plain"})");
+    fs::create_symlink(secret, engine.File("messages/a.json"));
+    ASSERT_EQ(mkfifo(engine.File("messages/b.json").c_str(), 0600), 0);
+    Files::Write(engine.File("messages/c.json"), "");
+    fs::resize_file(engine.File("messages/c.json"), Files::LARGEST_OUTSIDE + 1);
+
+    const std::string said = PollThrice(engine);
+    EXPECT_THAT(titles, ElementsAre("plain"));
+    EXPECT_EQ(TimesSaid(said, "a.json is a link"), 1) << said;
+    EXPECT_EQ(TimesSaid(said, "b.json is not a file"), 1) << said;
+    EXPECT_EQ(TimesSaid(said, "c.json is larger than the 4 MB"), 1) << said;
+    EXPECT_TRUE(fs::is_symlink(engine.File("messages/a.json")));
+    EXPECT_TRUE(fs::is_fifo(engine.File("messages/b.json")));
+    EXPECT_TRUE(fs::exists(engine.File("messages/c.json.bad")));
+    EXPECT_EQ(Files::Read(secret), R"({"title": "secret"})");
+}
+
+TEST(CloudMessaging, ALinkInPlaceOfTheFolderIsRefusedAndNothingInWhatItPointsToIsTouched) {
+    ServicesEngine engine;
+    const std::vector<std::string>& titles = ListenForTitles();
+    const TemporaryFolder outside;
+    Files::Write(outside.Path() / "a.json", R"({"title": "elsewhere"})");
+    Files::Write(outside.Path() / "b.json", "[]");
+    fs::create_directories(engine.File(""));
+    fs::create_symlink(outside.Path(), engine.File("messages"));
+
+    const std::string said = PollThrice(engine);
+    EXPECT_THAT(titles, testing::IsEmpty());
+    EXPECT_EQ(TimesSaid(said, engine.File("messages").string() + " is a link"), 1) << said;
+    EXPECT_EQ(Files::Read(outside.Path() / "a.json"), R"({"title": "elsewhere"})");
+    EXPECT_EQ(Files::Read(outside.Path() / "b.json"), "[]");
+    EXPECT_FALSE(fs::exists(outside.Path() / "b.json.bad"));
+}
+
+TEST(RemoteConfig, APipeInPlaceOfTheFileIsNamedAndTheFetchEndsWithNothing) {
+    ServicesEngine engine;
+    fs::create_directories(engine.File(""));
+    ASSERT_EQ(mkfifo(engine.File("remote_config.json").c_str(), 0600), 0);
+    bool fetched = false;
+    const std::string said = Stderr([&] {
+        App::GetServices().remoteConfig->Fetch([&fetched] { fetched = true; });
+        engine.Run();
+    });
+    EXPECT_TRUE(fetched);
+    EXPECT_THAT(said, HasSubstr("remote_config.json is not a file"));
+    App::GetServices().remoteConfig->ActivateFetched();
+    EXPECT_THAT(App::GetServices().remoteConfig->Keys(), testing::IsEmpty());
+}
+
+TEST(Analytics, NeverAppendsThroughALinkAndNamesItOnce) {
+    ServicesEngine engine;
+    const TemporaryFolder outside;
+    const fs::path profile = outside.Path() / ".profile";
+    Files::Write(profile, "# profile\n");
+    fs::create_directories(engine.File(""));
+    fs::create_symlink(profile, engine.File("analytics.jsonl"));
+    Analytics& analytics = *App::GetServices().analytics;
+    analytics.SetCollectionEnabled(true);
+    const std::string said = Stderr([&] {
+        for (int event = 0; event < 3; ++event) analytics.LogEvent("LevelStart");
+        engine.Run();
+    });
+    EXPECT_EQ(TimesSaid(said, "analytics.jsonl is a link"), 1) << said;
+    EXPECT_EQ(Files::Read(profile), "# profile\n");
 }
 
 } // namespace

@@ -100,8 +100,8 @@ std::optional<std::string> FaultOf(const std::vector<std::shared_ptr<ScoreOverri
 std::string Shown(int value) { return std::to_string(value); }
 template <class Value> std::string Shown(const Value& /*whole*/) { return "value"; }
 
-/// Reads `path` member by member. A member that the file leaves out keeps its value at creation; one that does not
-/// read or is out of its range takes the built-in one, with a notice.
+/// Reads `path` member by member. A member that the file leaves out takes the built-in value, and so does one that does
+/// not read or is out of its range, with a notice.
 template <class Record>
 Record ReadChecked(std::string_view path, const Record& builtIn,
                    const std::function<Range(std::string_view)>& rangeOf) {
@@ -115,7 +115,7 @@ Record ReadChecked(std::string_view path, const Record& builtIn,
         return builtIn;
     }
     const Json::Place whole{source};
-    Record record{};
+    Record record = builtIn;
     boost::mp11::mp_for_each<Json::Detail::Members<Record>>([&](auto member) {
         const auto found = json.find(member.name);
         if (found == json.end()) return;

@@ -8,8 +8,6 @@
 #include "platform/services/local/Worker.h"
 #include "platform/storage/Files.h"
 
-#include <fstream>
-
 namespace Local {
 namespace {
 
@@ -20,29 +18,47 @@ void DropOlderHalf(const Path& file) {
 }
 
 void Append(const Path& file, std::string_view text) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream stream(file, std::ios::app | std::ios::binary);
-    stream << text;
-    stream.close();
-    if (!stream) throw std::runtime_error("cannot write " + file.string());
-    if (std::filesystem::file_size(file) >= LARGEST_EVENT_FILE) DropOlderHalf(file);
+    if (Files::Append(file, text) >= LARGEST_EVENT_FILE) DropOlderHalf(file);
 }
+
+/// The file that events are written to from the worker's thread. A fault is named once, as every event would repeat
+/// it.
+class EventFile {
+public:
+    explicit EventFile(Path path) : file(std::move(path)) {}
+
+    const Path& Name() const { return file; }
+
+    void Add(std::string_view text) {
+        try {
+            Append(file, text);
+        } catch (const std::exception&) {
+            if (!std::exchange(named, true)) throw;
+        }
+    }
+
+private:
+    const Path file;
+    bool named = false;
+};
+using SharedEventFile = std::shared_ptr<EventFile>;
 
 Json::Value EventLine(std::string_view service, std::string_view name) {
     return {{"time", TimeText(App::Now())}, {"service", service}, {"event", name}};
 }
 
-void Record(Worker& worker, const Path& file, const Json::Value& line) {
-    worker.Run([file, text = line.dump() + '\n'] { Append(file, text); });
+void Record(Worker& worker, const SharedEventFile& file, const Json::Value& line) {
+    worker.Run([file, text = line.dump() + '\n'] { file->Add(text); });
 }
 
 class LocalAnalytics final : public Analytics {
 public:
     LocalAnalytics(SharedWorker thread, Path eventFile, std::function<void(const std::string&)> watcher)
-        : worker(std::move(thread)), file(std::move(eventFile)), onEvent(std::move(watcher)) {}
+        : worker(std::move(thread)), file(std::make_shared<EventFile>(std::move(eventFile))),
+          onEvent(std::move(watcher)) {}
 
     void CheckDependencies(std::function<void(bool)> done) override {
-        const auto canWrite = [file = file] {
+        const auto canWrite = [file = file->Name()] {
             Append(file, "");
             return true;
         };
@@ -70,7 +86,7 @@ public:
 
 private:
     SharedWorker worker;
-    Path file;
+    SharedEventFile file;
     std::function<void(const std::string&)> onEvent;
     bool collecting = false;
     std::chrono::seconds shortestSession{0};
@@ -81,7 +97,8 @@ private:
 
 class LocalSocial final : public Social, public Tracked {
 public:
-    LocalSocial(SharedWorker thread, Path eventFile) : worker(std::move(thread)), file(std::move(eventFile)) {}
+    LocalSocial(SharedWorker thread, Path eventFile)
+        : worker(std::move(thread)), file(std::make_shared<EventFile>(std::move(eventFile))) {}
 
     bool IsInitialized() const override { return initialized; }
 
@@ -96,7 +113,7 @@ public:
 
 private:
     SharedWorker worker;
-    Path file;
+    SharedEventFile file;
     bool initialized = false;
 };
 

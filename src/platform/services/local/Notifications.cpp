@@ -32,7 +32,7 @@ public:
         : worker(std::move(thread)), file(std::move(pending)), openedTheApp(opened) {}
 
     void CancelAll() override {
-        worker->Run([file = file] { std::filesystem::remove(file); });
+        worker->Run([file = file] { Files::Remove(file); });
     }
 
     void Schedule(const Notification& notification) override {

@@ -1,10 +1,13 @@
 // The services that bring the game texts by key: remote configuration, remote settings and cloud messages.
 
+#include "platform/core/Log.h"
 #include "platform/core/Ref.h"
 #include "platform/json/JsonMapper.h"
 #include "platform/services/local/Implementations.h"
 #include "platform/services/local/Worker.h"
 #include "platform/storage/Files.h"
+
+#include <set>
 
 namespace Local {
 namespace {
@@ -25,7 +28,7 @@ Texts ParseTexts(std::string_view json, const Path& source) {
     return texts;
 }
 
-Texts ReadTexts(const Path& file) { return ParseTexts(Files::Read(file).value_or("{}"), file); }
+Texts ReadTexts(const Path& file) { return ParseTexts(Files::Read(file, Files::Kind::Outside).value_or("{}"), file); }
 
 std::string Find(const Texts& texts, const std::string& key) {
     const auto found = std::ranges::find(texts, key, &Texts::value_type::first);
@@ -85,50 +88,70 @@ private:
     Texts settings;
 };
 
-/// The folder that messages are dropped into. Only `Waiting` may be called outside the worker's thread.
+/// The folder that messages are dropped into. Only `Waiting` may be called outside the worker's thread, and only on
+/// the main one. Nothing outside the real folder is read, moved or removed: a link in its place or in it is refused.
 class MessageFolder {
 public:
     explicit MessageFolder(Path path) : folder(std::move(path)) {}
 
     void Create() const { std::filesystem::create_directories(folder); }
 
-    /// In the order of their names.
-    std::vector<Path> Waiting() const {
-        std::vector<Path> files;
-        std::error_code unlistable;
-        for (const auto& entry : std::filesystem::directory_iterator(folder, unlistable)) {
-            if (entry.path().extension() == ".json") files.push_back(entry.path());
+    /// The names of the messages, in their order. A folder that cannot be opened is named once and holds none.
+    std::vector<std::string> Waiting() {
+        std::vector<std::string> names;
+        std::error_code missing;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(folder, missing))) return names;
+        try {
+            for (std::string& name : Files::DropFolder(folder).Names()) {
+                if (Path(name).extension() == ".json") names.push_back(std::move(name));
+            }
+        } catch (const Files::CannotOpen& fault) {
+            if (!std::exchange(namedFolder, true)) Log::Notice(std::string(fault.what()) + "; no message is taken");
         }
-        std::ranges::sort(files);
-        return files;
+        std::ranges::sort(names);
+        return names;
     }
 
-    /// Removes a message from the folder; none when the file is gone or cannot be understood.
-    std::optional<TextsByKey> Take(const Path& file) {
-        std::optional<std::string> json;
+    /// Removes a message from the folder; none when the file is gone or cannot be understood. One that cannot be opened
+    /// is named once and left where it is.
+    std::optional<TextsByKey> Take(const std::string& name) {
         try {
-            json = Files::Read(file);
-            if (!json) return {};
-            const Texts texts = ParseTexts(*json, file);
-            std::filesystem::remove(file);
-            faulty.erase(file);
-            return TextsByKey(texts.begin(), texts.end());
-        } catch (const std::exception&) {
-            if (MayBeUnfinished(file, json.value_or(""))) return {};
-            faulty.erase(file);
-            std::filesystem::rename(file, Path(file) += ".bad");
-            throw;
+            return TakeFrom(Files::DropFolder(folder), name);
+        } catch (const Files::CannotOpen&) {
+            if (refused.insert(name).second) throw;
+            return {};
         }
     }
 
 private:
+    std::optional<TextsByKey> TakeFrom(const Files::DropFolder& messages, const std::string& name) {
+        std::optional<std::string> json;
+        try {
+            json = messages.Read(name);
+            if (!json) return {};
+            const Texts texts = ParseTexts(*json, folder / name);
+            messages.Remove(name);
+            faulty.erase(name);
+            return TextsByKey(texts.begin(), texts.end());
+        } catch (const Files::CannotOpen&) {
+            throw;
+        } catch (const std::exception&) {
+            if (MayBeUnfinished(name, json.value_or(""))) return {};
+            faulty.erase(name);
+            messages.Rename(name, name + ".bad");
+            throw;
+        }
+    }
+
     /// A faulty file is given up only when it has stayed the same between two looks.
-    bool MayBeUnfinished(const Path& file, const std::string& content) {
-        return std::exchange(faulty[file], content.size()) != content.size();
+    bool MayBeUnfinished(const std::string& name, const std::string& content) {
+        return std::exchange(faulty[name], content.size()) != content.size();
     }
 
     const Path folder;
-    std::map<Path, std::optional<size_t>> faulty;
+    std::map<std::string, std::optional<size_t>> faulty;
+    std::set<std::string> refused;
+    bool namedFolder = false;
 };
 
 class LocalCloudMessaging final : public CloudMessaging, public Tracked {
@@ -154,8 +177,8 @@ public:
         const auto deliver = [this](const std::optional<TextsByKey>& message) {
             if (message && handlers.onMessage) handlers.onMessage(*message);
         };
-        for (const Path& file : folder->Waiting()) {
-            worker->Ask([folder = folder, file] { return folder->Take(file); }, WhileAlive(this, deliver));
+        for (const std::string& name : folder->Waiting()) {
+            worker->Ask([folder = folder, name] { return folder->Take(name); }, WhileAlive(this, deliver));
         }
     }
 

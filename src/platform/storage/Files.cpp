@@ -144,6 +144,13 @@ void SyncFolder(const fs::path& folder) {
     fsync(Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)).number);
 }
 
+/// Says which folder could not be made, in plain words.
+void MakeFolder(const fs::path& folder) {
+    std::error_code failure;
+    fs::create_directories(folder, failure);
+    if (failure) throw std::system_error(failure, "cannot make the folder " + folder.string());
+}
+
 fs::path AsideName(const fs::path& file, int number) {
     return file.string() + ".unreadable" + (number > 1 ? std::to_string(number) : "");
 }
@@ -172,7 +179,7 @@ std::optional<std::string> Read(const fs::path& file, Kind kind) { return ReadAt
 void Write(const fs::path& file, std::string_view bytes) {
     IgnoreFileSizeSignal();
     const fs::path folder = fs::absolute(file).parent_path();
-    fs::create_directories(folder);
+    MakeFolder(folder);
     const auto [temporary, out] = OpenTemporary(file);
     try {
         WriteAndSync(out, bytes, file);
@@ -186,7 +193,7 @@ void Write(const fs::path& file, std::string_view bytes) {
 
 size_t Append(const fs::path& file, std::string_view bytes) {
     IgnoreFileSizeSignal();
-    fs::create_directories(fs::absolute(file).parent_path());
+    MakeFolder(fs::absolute(file).parent_path());
     const Descriptor out(open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
     if (out.number < 0) RefuseOpening(file, true);
     struct stat status {};

@@ -2,21 +2,26 @@
 
 #include "scenes/hud/SaveFaultBanner.h"
 
+#include <fstream>
+
 using testing::HasSubstr;
 using testing::StartsWith;
 
 namespace {
 
-/// Saving fails while a folder takes the temporary name of the preferences, which stops root too.
+/// Saving fails while a file stands where the data folder was, which stops root too.
 class SaveFaultBannerTest : public ScreensTest {
 protected:
     void SetSavingBlocked(bool blocked) const {
         Prefs::Flush();
-        const auto spot = game.DataFolder() / "prefs.json.tmp";
+        const std::filesystem::path folder = game.DataFolder();
+        const std::filesystem::path aside = folder.string() + ".aside";
         if (blocked) {
-            std::filesystem::create_directories(spot / "taken");
+            std::filesystem::rename(folder, aside);
+            std::ofstream(folder) << "no folder";
         } else {
-            std::filesystem::remove_all(spot);
+            std::filesystem::remove(folder);
+            std::filesystem::rename(aside, folder);
         }
     }
 
@@ -31,7 +36,7 @@ protected:
     static std::string Banner() { return SaveFaultBanner::Instance->Shown(); }
 };
 
-constexpr const char* SAYS_WHY = "Progress cannot be saved: cannot write ";
+constexpr const char* SAYS_WHY = "Progress cannot be saved: cannot make the folder ";
 
 TEST_F(SaveFaultBannerTest, TellsWhyOverEachScreenWhenSavingFailsFirstAndAfterItHadWorked) {
     SetSavingBlocked(true);
@@ -40,7 +45,7 @@ TEST_F(SaveFaultBannerTest, TellsWhyOverEachScreenWhenSavingFailsFirstAndAfterIt
     game.Wait(0.1);
     EXPECT_EQ(SceneLoader::ActiveName(), "HomeScene");
     EXPECT_THAT(Banner(), StartsWith(SAYS_WHY));
-    EXPECT_THAT(Banner(), HasSubstr("prefs.json.tmp: Is a directory"));
+    EXPECT_THAT(Banner(), HasSubstr(": Not a directory"));
     game.Wait(7);
     EXPECT_EQ(Banner(), "");
 

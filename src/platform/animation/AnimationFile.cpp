@@ -1,5 +1,6 @@
 #include "platform/animation/AnimationFile.h"
 
+#include "platform/core/Durations.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/PerGame.h"
@@ -25,9 +26,6 @@ BOOST_DESCRIBE_STRUCT(AnimationFile::Slot, (AnimationFile::Part), (bone, sprite,
 BOOST_DESCRIBE_STRUCT(AnimationFile, (), (clips, bones, slots, skins, initial, triggers))
 
 namespace {
-
-/// Over twice the longest clip of the game's; whatever waits for the end of a longer one would seem to hang.
-constexpr float LONGEST_CLIP = 60;
 
 /// Checks a file that has just been read, and looks up the names in it.
 class Linker {
@@ -65,8 +63,8 @@ private:
     }
 
     void LinkClip(AnimationClip& clip) {
-        if (clip.length < 0) Fail("a clip's length is below 0", clip.name);
-        if (clip.length > LONGEST_CLIP) ShortenToLastKey(clip);
+        const float cut = clip.length > Durations::LONGEST ? LastKeyWithinLimit(clip) : Durations::LONGEST;
+        clip.length = Durations::FromFile(clip.length, fmt::format("{}: {}", file.path, clip.name), cut);
         for (AnimationClip::Cue& cue : clip.events) BringIntoClip(clip, cue);
         CheckClipName(clip.next);
         for (AnimationCurve& curve : clip.curves) LinkCurve(curve);
@@ -79,18 +77,16 @@ private:
         std::stable_sort(clip.swaps.begin(), clip.swaps.end(), earlier);
     }
 
-    /// A clip too long to wait for ends at the last of its keys, events and swaps that come before the limit.
-    void ShortenToLastKey(AnimationClip& clip) const {
+    /// Where a clip too long to wait for ends: at the last of its keys, events and swaps that come before the limit.
+    static float LastKeyWithinLimit(const AnimationClip& clip) {
         float last = 0;
         const auto reach = [&last](float time) {
-            if (time <= LONGEST_CLIP) last = std::max(last, time);
+            if (time <= Durations::LONGEST) last = std::max(last, time);
         };
         for (const AnimationCurve& curve : clip.curves) std::ranges::for_each(curve.times, reach);
         for (const auto& cue : clip.events) reach(cue.time);
         for (const auto& swap : clip.swaps) reach(swap.time);
-        Log::Notice(fmt::format("{}: {}: a length of {} s is above {} s; the clip ends at {} s", file.path, clip.name,
-                                clip.length, LONGEST_CLIP, last));
-        clip.length = last;
+        return last;
     }
 
     /// An event that the clip would never reach is raised at its end, or at its start for one before it.

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 BOOST_DESCRIBE_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
                     InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo, InCirc,
@@ -29,10 +30,14 @@ namespace {
 
 /// Checks a file that has just been read, and looks up the names in it.
 class Linker {
+    using Names = std::unordered_map<std::string_view, size_t>;
+
 public:
     explicit Linker(AnimationFile& read) : file(read) {}
 
     void Link() {
+        bones = NamesOf(file.bones);
+        slots = NamesOf(file.slots);
         LinkSkeleton();
         for (auto& [name, clip] : file.clips) {
             clip.name = name;
@@ -47,16 +52,16 @@ private:
         for (size_t i = 0; i < file.bones.size(); ++i) {
             auto& bone = file.bones[i];
             if (bone.parent.empty()) continue;
-            bone.parentIndex = IndexOf(file.bones, bone.parent);
+            bone.parentIndex = IndexIn(bones, bone.parent);
             if (bone.parentIndex >= i) Fail("a bone comes before its parent", bone.name);
         }
         for (auto& slot : file.slots) {
-            slot.boneIndex = IndexOf(file.bones, slot.bone);
+            slot.boneIndex = IndexIn(bones, slot.bone);
             LoadSprite(slot.sprite);
         }
         for (const auto& [name, skin] : file.skins) {
             for (const auto& [slot, sprite] : skin) {
-                IndexOf(file.slots, slot);
+                IndexIn(slots, slot);
                 LoadSprite(sprite);
             }
         }
@@ -69,7 +74,7 @@ private:
         CheckClipName(clip.next);
         for (AnimationCurve& curve : clip.curves) LinkCurve(curve);
         for (const auto& swap : clip.swaps) {
-            IndexOf(file.slots, swap.slot);
+            IndexIn(slots, swap.slot);
             if (swap.sprite != AnimationFile::OWN_SPRITE) LoadSprite(swap.sprite);
         }
         const auto earlier = [](const auto& a, const auto& b) { return a.time < b.time; };
@@ -106,7 +111,7 @@ private:
         const bool isRig = !file.bones.empty();
         if (!isRig) return;
         const bool onSlot = curve.property == AnimationCurve::Property::Alpha;
-        curve.targetIndex = onSlot ? IndexOf(file.slots, curve.target) : IndexOf(file.bones, curve.target);
+        curve.targetIndex = IndexIn(onSlot ? slots : bones, curve.target);
     }
 
     void LoadSprite(const std::string& name) { file.sprites[name] = name.empty() ? Sprite() : Sprite(name); }
@@ -115,11 +120,18 @@ private:
         if (!name.empty() && !file.FindClip(name)) Fail("there is no such clip", name);
     }
 
-    template <class Part> size_t IndexOf(const std::vector<Part>& parts, const std::string& name) const {
-        const auto found =
-            std::find_if(parts.begin(), parts.end(), [&](const Part& part) { return part.name == name; });
-        if (found == parts.end()) Fail("there is no such bone or slot", name);
-        return found - parts.begin();
+    /// The number of each name, the first one's where names repeat.
+    template <class Part> static Names NamesOf(const std::vector<Part>& parts) {
+        Names names;
+        names.reserve(parts.size());
+        for (size_t i = 0; i < parts.size(); ++i) names.emplace(parts[i].name, i);
+        return names;
+    }
+
+    size_t IndexIn(const Names& names, std::string_view name) const {
+        const auto found = names.find(name);
+        if (found == names.end()) Fail("there is no such bone or slot", name);
+        return found->second;
     }
 
     [[noreturn]] void Fail(std::string_view problem, std::string_view name) const {
@@ -127,6 +139,8 @@ private:
     }
 
     AnimationFile& file;
+    /// Of the file's bones and slots, whose names they point into.
+    Names bones, slots;
 };
 
 AnimationFile Read(std::string_view path) {

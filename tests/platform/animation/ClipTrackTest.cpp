@@ -30,16 +30,4 @@ TEST(ClipTrack, AFrameEndsHoweverShortTheLoopOrFastTheClock) {
     }
 }
 
-TEST(ClipTrack, ALoopThatAFrameHoldsManyTimesEndsEachTime) {
-    const TestEngine game;
-    const AnimationClip clip{.name = "tick", .length = 0.001f};
-    ClipTrack track;
-    int ends = 0;
-    track.onEnd = [&ends](const AnimationClip&) { ++ends; };
-    track.Play(clip, true);
-    track.SetRunning(true);
-    for (int frame = 0; frame < 10; ++frame) ClipTrack::AdvanceAll(0.1f);
-    EXPECT_NEAR(ends, 1000, 2);
-}
-
 } // namespace

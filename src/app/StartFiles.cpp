@@ -2,6 +2,7 @@
 
 #include "platform/draw/Fonts.h"
 #include "platform/draw/PageFile.h"
+#include "platform/draw/SpriteIndex.h"
 #include "platform/draw/Text.h"
 #include "platform/json/JsonMapper.h"
 #include "platform/services/Services.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr std::string_view SPRITE_INDEX = "sprites";
-
 void CheckSettings(Services& services) {
     const AppSettings& settings = services.Settings();
     if (settings.identifier.empty())
@@ -22,32 +21,34 @@ void CheckSettings(Services& services) {
     if (settings.version.empty()) throw Json::Error("app_settings.json: version: expected a text that is not empty");
 }
 
-/// A page cut short would leave every picture on it blank.
-void CheckPage(const std::string& name, const std::filesystem::path& file) {
+/// A page cut short, or of another size than the index gives it, would leave the pictures on it blank or misplaced.
+void CheckPage(const SpriteIndex::Page& page) {
+    const std::string index(SpriteIndex::FILE_NAME);
+    if (page.file.empty()) throw Json::Error(index + ": pages: expected an object with a file name");
+    const auto found = Resources::FindFile(page.file);
+    if (!found) throw Json::Error(fmt::format("{}: pages: {} is missing", index, page.file));
     try {
-        PageFile::CheckWhole(file);
+        const Vec2i size = PageFile::CheckWhole(*found);
+        if (Vec2(size) != Vec2(page.width, page.height)) {
+            throw std::runtime_error(fmt::format("its header says {}x{}, and {} says {}x{}", size.x, size.y, index,
+                                                 page.width, page.height));
+        }
     } catch (const std::exception& fault) {
-        throw Json::Error(fmt::format("{}: {}", name, fault.what()));
+        throw Json::Error(fmt::format("{}: {}", page.file, fault.what()));
     }
 }
 
 /// The index and the size of each page: the pictures themselves are read as they are first drawn.
 void CheckSpriteIndex() {
-    const std::string source = std::string(SPRITE_INDEX) + ".json";
-    if (!Resources::Exists(SPRITE_INDEX)) throw Json::Error(source + " is missing");
-    const Json::Value index = Json::Parse(Resources::LoadText(SPRITE_INDEX), source);
-    for (const char* list : {"pages", "sprites"}) {
-        const bool filled = index.is_object() && index.contains(list) && index[list].is_array() && !index[list].empty();
-        if (!filled) throw Json::Error(fmt::format("{}: {}: expected a list that is not empty", source, list));
-    }
-    for (const Json::Value& page : index["pages"]) {
-        const bool named = page.is_object() && page.contains("file") && page["file"].is_string();
-        if (!named) throw Json::Error(source + ": pages: expected an object with a file name");
-        const auto file = page["file"].get<std::string>();
-        const auto found = Resources::FindFile(file);
-        if (!found) throw Json::Error(fmt::format("{}: pages: {} is missing", source, file));
-        CheckPage(file, *found);
-    }
+    const std::string index(SpriteIndex::FILE_NAME);
+    if (!Resources::Exists(SpriteIndex::PATH)) throw Json::Error(index + " is missing");
+    const SpriteIndex::File read = SpriteIndex::Read();
+    const auto expectFilled = [&index](bool filled, std::string_view list) {
+        if (!filled) throw Json::Error(fmt::format("{}: {}: expected a list that is not empty", index, list));
+    };
+    expectFilled(!read.pages.empty(), "pages");
+    expectFilled(!read.sprites.empty(), "sprites");
+    for (const SpriteIndex::Page& page : read.pages) CheckPage(page);
 }
 
 void CheckFonts(Fonts& fonts) {

@@ -6,6 +6,7 @@
 #include "platform/draw/Text.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
+#include "support/DamagedFiles.h"
 #include "support/VirtualDisplay.h"
 
 #include <fmt/format.h>
@@ -32,6 +33,16 @@ std::string CutPage() {
     return page + std::string(64 * 4, '\x7f');
 }
 
+/// A whole page whose header says that it is 1 by 1 texel.
+std::string TinyPage() { return CutPage().substr(0, 12) + std::string("\1\0\1\0", 4) + CutPage().substr(16, 6); }
+
+/// The shipped index of the sprites with its first sprite changed.
+std::string SpriteIndexWith(const std::function<void(nlohmann::json& sprite)>& change) {
+    nlohmann::json index = ShippedJson("sprites");
+    change(index["sprites"][0]);
+    return index.dump();
+}
+
 /// Files that the game cannot start without, damaged as a cut download or a careless edit leaves them.
 const std::vector<Damage> DAMAGES{
     {"app_settings.json", R"({"identifier": "games.toffeetrail", "vers)", "app_settings.json: parse error"},
@@ -43,10 +54,22 @@ const std::vector<Damage> DAMAGES{
     {"sprites.json", R"({"pages": [], "sprites": []})", "sprites.json: pages: expected a list that is not empty"},
     {"sprites.json", R"({"pages": [{"file": "Atlases/none.tga"}], "sprites": [{"name": "a"}]})",
      "sprites.json: pages: Atlases/none.tga is missing"},
-    {"sprites.json", R"({"pages": [7], "sprites": [{"name": "a"}]})",
+    {"sprites.json", R"({"pages": [7], "sprites": [{"name": "a"}]})", "sprites.json: pages[0]: expected an object"},
+    {"sprites.json", R"({"pages": [{"width": 4}], "sprites": [{"name": "a"}]})",
      "sprites.json: pages: expected an object with a file name"},
+    {"sprites.json", SpriteIndexWith([](nlohmann::json& sprite) { sprite["page"] = 999; }),
+     "sprites.json: sprites: BossQuestIcon/Bear: page 999 is none of the 24 pages"},
+    {"sprites.json", SpriteIndexWith([](nlohmann::json& sprite) { sprite["page"] = -1; }),
+     "sprites.json: sprites: BossQuestIcon/Bear: page -1 is none of the 24 pages"},
+    {"sprites.json", SpriteIndexWith([](nlohmann::json& sprite) {
+         sprite["border"] = {1, 2};
+     }),
+     "sprites.json: sprites: BossQuestIcon/Bear: border: expected four numbers"},
+    {"sprites.json", SpriteIndexWith([](nlohmann::json& sprite) { sprite["border"] = "wide"; }),
+     "sprites.json: sprites[0].border: expected a list"},
     {"Atlases/pieces-0.tga", "not a picture", "Atlases/pieces-0.tga: it is missing or no picture"},
     {"Atlases/pieces-0.tga", CutPage(), "Atlases/pieces-0.tga: it is cut short"},
+    {"Atlases/pieces-0.tga", TinyPage(), "Atlases/pieces-0.tga: its header says 1x1, and sprites.json says "},
     {"Fonts/Black.otf", "not a font", "cannot open Fonts/Black.otf"},
 };
 

@@ -1,5 +1,7 @@
 #include "foundation/GameSetting.h"
+#include "platform/animation/Animator.h"
 #include "platform/draw/Sprite.h"
+#include "platform/objects/SceneLoader.h"
 #include "support/DamagedFiles.h"
 #include "support/TestGame.h"
 
@@ -37,14 +39,15 @@ const std::vector<RigDamage> RIG_DAMAGES{
          clip["length"] = 1e30;
          clip["events"][0]["time"] = 1e29;
      },
-     "Rigs/Shovel: dig: a length of 1e+30 s is above 60 s; the clip ends at 1 s", 0},
+     "Rigs/Shovel: dig: a length of 1e+30 s is outside 0.001 s to 60 s; it is taken as 1 s", 0},
     {BoosterType::Shovel, "no events", [](json& clip) { clip["events"] = json::array(); },
      "Rigs/Shovel: dig: there is no event \"break\"; it is raised as the clip ends", 0},
     {BoosterType::Shovel, "event renamed", [](json& clip) { clip["events"][0]["name"] = "snap"; },
      "there is no event \"break\"", 0},
     {BoosterType::Shovel, "length of the wrong type", [](json& clip) { clip["length"] = "long"; },
      "Rigs/Shovel: dig: there is no event \"break\", nor the clip; it is raised as the clip ends", 2},
-    {BoosterType::Shovel, "negative length", [](json& clip) { clip["length"] = -1; }, "", 2},
+    {BoosterType::Shovel, "negative length", [](json& clip) { clip["length"] = -1; },
+     "Rigs/Shovel: dig: a length of -1 s is outside 0.001 s to 60 s; it is taken as 0.001 s", 0},
     {BoosterType::Blender, "no events", [](json& clip) { clip["events"] = nullptr; },
      "Rigs/Twister: twist: there is no event \"spin\"", 0},
     {BoosterType::Blender, "event after the end", [](json& clip) { clip["events"][0]["time"] = 40; },
@@ -86,11 +89,57 @@ TEST(DamagedRigs, AColourBombWhoseClipIsEndlessStillLetsTheBoardSettle) {
     game.AddResource("Animators/Piece", animator.dump());
     testing::internal::CaptureStderr();
     game.Play(SketchLevel({"R * G R", "O P Y B", "Y B G O"}));
-    EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                HasSubstr("Animators/Piece: BoomActive: a length of 1000000 s is above 60 s; the clip ends at 0.35 s"));
+    EXPECT_THAT(
+        testing::internal::GetCapturedStderr(),
+        HasSubstr("Animators/Piece: BoomActive: a length of 1000000 s is outside 0.001 s to 60 s; it is taken as "
+                  "0.35 s"));
     EXPECT_NO_THROW(game.Move({1, 0}, {0, 0}));
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 4; ++x) EXPECT_NE(game.PieceAt(x, y), "ColorBomb") << x << ", " << y;
+    }
+}
+
+struct LoopLength {
+    float length;
+    /// On stderr; empty for none.
+    const char* notice;
+};
+
+/// A looping clip far shorter than a frame ended so often that the frame itself never did.
+const std::vector<LoopLength> LOOP_LENGTHS{
+    {1e-12f, "a length of 1e-12 s is outside 0.001 s to 60 s; it is taken as 0.001 s"},
+    {0, ""},
+    {-1, "a length of -1 s is outside 0.001 s to 60 s; it is taken as 0.001 s"},
+    {1e30f, "a length of 1e+30 s is outside 0.001 s to 60 s; it is taken as "},
+};
+
+TEST(DamagedRigs, TheLoadingScreenLeavesWhateverTheLengthOfItsLoopingClip) {
+    for (const LoopLength& loop : LOOP_LENGTHS) {
+        json rig = ShippedJson("Rigs/Loading");
+        rig["clips"]["loading"]["length"] = loop.length;
+        TestGame game;
+        game.AddResource("Rigs/Loading", rig.dump());
+        testing::internal::CaptureStderr();
+        EXPECT_NO_THROW(game.Settle()) << loop.length;
+        EXPECT_EQ(SceneLoader::ActiveName(), "HomeScene") << loop.length;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(loop.notice)) << loop.length;
+    }
+}
+
+TEST(DamagedRigs, ALevelPlaysOnWhateverTheLengthOfTheHintsLoopingClip) {
+    for (const LoopLength& loop : LOOP_LENGTHS) {
+        json animator = ShippedJson("Animators/Piece");
+        animator["clips"]["SuggestedMatch"]["length"] = loop.length;
+        TestGame game;
+        game.AddResource("Animators/Piece", animator.dump());
+        testing::internal::CaptureStderr();
+        game.Play(SketchLevel({"R R G R B", "O P Y B G", "Y B O P Y"}));
+        game.Wait(7);
+        const Ref<Animator> hinted = game.Board()->GetTile(1, 0)->Get<Animator>();
+        EXPECT_EQ(hinted->CurrentState(), "SuggestedMatch") << loop.length;
+        EXPECT_NO_THROW(game.Move({2, 0}, {3, 0})) << loop.length;
+        EXPECT_GT(game.Board()->gameState.score, 0) << loop.length;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(loop.notice)) << loop.length;
     }
 }
 

@@ -51,14 +51,16 @@ TEST(DamagedEvents, TheCoinShopCanBeClosedWhateverItsAnimatorLacks) {
              animator["initial"] = "Opening";
          },
          "Animators/Popup: Open: there is no event \"Shown\", nor the clip", 0},
-        {"a file that is refused", [](json& animator) { animator["clips"]["Open"]["length"] = -1; },
-         "Animators/Popup: Open: there is no event \"Shown\", nor the clip", 2},
+        {"negative length", [](json& animator) { animator["clips"]["Open"]["length"] = -1; },
+         "Animators/Popup: Open: a length of -1 s is outside 0.001 s to 60 s; it is taken as 0.001 s", 0},
+        {"length far below a frame", [](json& animator) { animator["clips"]["Open"]["length"] = 1e-12; },
+         "Animators/Popup: Open: a length of 1e-12 s is outside 0.001 s to 60 s; it is taken as 0.001 s", 0},
         {"event after the end", [](json& animator) { animator["clips"]["Open"]["events"][0]["time"] = 9; },
          "the event \"Shown\" at 9 s is outside the clip's 0.35 s; it is raised at 0.35 s", 0},
         {"clip of no length", [](json& animator) { animator["clips"]["Open"]["length"] = 0; },
          "the event \"Shown\" at 0.3 s is outside the clip's 0 s; it is raised at 0 s", 0},
         {"endless clip", [](json& animator) { animator["clips"]["Open"]["length"] = 1e30; },
-         "Animators/Popup: Open: a length of 1e+30 s is above 60 s; the clip ends at 0.35 s", 0},
+         "Animators/Popup: Open: a length of 1e+30 s is outside 0.001 s to 60 s; it is taken as 0.35 s", 0},
     };
     for (const DamagedShopAnimator& damage : damages) {
         json animator = ShippedJson("Animators/Popup");

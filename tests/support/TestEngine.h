@@ -34,10 +34,12 @@ public:
 
     Engine* operator->() { return &engine.value(); }
     const std::filesystem::path& DataFolder() const { return setup.dataFolder; }
+    /// In front of the shipped resources.
+    const std::filesystem::path& ResourceFolder() const { return setup.resourceFolders.front(); }
 
     /// Puts a text in front of the shipped resources.
     void AddResource(const std::string& path, std::string_view text) const {
-        Files::Write(setup.resourceFolders.front() / (path + ".json"), text);
+        Files::Write(ResourceFolder() / (path + ".json"), text);
     }
     /// Ends the game and starts another on the same data folder; `between` runs while there is none.
     void Restart(const std::function<void()>& between = {}) {

@@ -2,8 +2,11 @@
 
 #include "foundation/GameSetting.h"
 #include "foundation/Singleton.h"
+#include "platform/core/Durations.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -46,7 +49,10 @@ void SoundPlayer::PlayOneShot(std::string_view soundName, float volume, float pi
 
 float SoundPlayer::GetSoundTime(std::string_view soundName) const {
     const auto item = std::ranges::find(soundData.sounds, soundName, &SoundDataItem::soundName);
-    if (item != soundData.sounds.end()) return item->audioClip.length;
+    // The wheel spins for as long, with Close covered.
+    if (item != soundData.sounds.end()) {
+        return Durations::FromFile(item->audioClip.length, fmt::format("sounds.json: {}", item->audioClip.name));
+    }
     Log::Warning("SOUNDPLAYER Get sound time: invalidate sound: " + std::string(soundName));
     return 0;
 }

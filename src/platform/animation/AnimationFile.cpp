@@ -1,5 +1,6 @@
 #include "platform/animation/AnimationFile.h"
 
+#include "platform/core/Durations.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/PerGame.h"
@@ -9,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 BOOST_DESCRIBE_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
                     InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo, InCirc,
@@ -26,15 +28,16 @@ BOOST_DESCRIBE_STRUCT(AnimationFile, (), (clips, bones, slots, skins, initial, t
 
 namespace {
 
-/// Over twice the longest clip of the game's; whatever waits for the end of a longer one would seem to hang.
-constexpr float LONGEST_CLIP = 60;
-
 /// Checks a file that has just been read, and looks up the names in it.
 class Linker {
+    using Names = std::unordered_map<std::string_view, size_t>;
+
 public:
     explicit Linker(AnimationFile& read) : file(read) {}
 
     void Link() {
+        bones = NamesOf(file.bones);
+        slots = NamesOf(file.slots);
         LinkSkeleton();
         for (auto& [name, clip] : file.clips) {
             clip.name = name;
@@ -49,29 +52,29 @@ private:
         for (size_t i = 0; i < file.bones.size(); ++i) {
             auto& bone = file.bones[i];
             if (bone.parent.empty()) continue;
-            bone.parentIndex = IndexOf(file.bones, bone.parent);
+            bone.parentIndex = IndexIn(bones, bone.parent);
             if (bone.parentIndex >= i) Fail("a bone comes before its parent", bone.name);
         }
         for (auto& slot : file.slots) {
-            slot.boneIndex = IndexOf(file.bones, slot.bone);
+            slot.boneIndex = IndexIn(bones, slot.bone);
             LoadSprite(slot.sprite);
         }
         for (const auto& [name, skin] : file.skins) {
             for (const auto& [slot, sprite] : skin) {
-                IndexOf(file.slots, slot);
+                IndexIn(slots, slot);
                 LoadSprite(sprite);
             }
         }
     }
 
     void LinkClip(AnimationClip& clip) {
-        if (clip.length < 0) Fail("a clip's length is below 0", clip.name);
-        if (clip.length > LONGEST_CLIP) ShortenToLastKey(clip);
+        const float cut = clip.length > Durations::LONGEST ? LastKeyWithinLimit(clip) : Durations::LONGEST;
+        clip.length = Durations::FromFile(clip.length, fmt::format("{}: {}", file.path, clip.name), cut);
         for (AnimationClip::Cue& cue : clip.events) BringIntoClip(clip, cue);
         CheckClipName(clip.next);
         for (AnimationCurve& curve : clip.curves) LinkCurve(curve);
         for (const auto& swap : clip.swaps) {
-            IndexOf(file.slots, swap.slot);
+            IndexIn(slots, swap.slot);
             if (swap.sprite != AnimationFile::OWN_SPRITE) LoadSprite(swap.sprite);
         }
         const auto earlier = [](const auto& a, const auto& b) { return a.time < b.time; };
@@ -79,18 +82,16 @@ private:
         std::stable_sort(clip.swaps.begin(), clip.swaps.end(), earlier);
     }
 
-    /// A clip too long to wait for ends at the last of its keys, events and swaps that come before the limit.
-    void ShortenToLastKey(AnimationClip& clip) const {
+    /// Where a clip too long to wait for ends: at the last of its keys, events and swaps that come before the limit.
+    static float LastKeyWithinLimit(const AnimationClip& clip) {
         float last = 0;
         const auto reach = [&last](float time) {
-            if (time <= LONGEST_CLIP) last = std::max(last, time);
+            if (time <= Durations::LONGEST) last = std::max(last, time);
         };
         for (const AnimationCurve& curve : clip.curves) std::ranges::for_each(curve.times, reach);
         for (const auto& cue : clip.events) reach(cue.time);
         for (const auto& swap : clip.swaps) reach(swap.time);
-        Log::Notice(fmt::format("{}: {}: a length of {} s is above {} s; the clip ends at {} s", file.path, clip.name,
-                                clip.length, LONGEST_CLIP, last));
-        clip.length = last;
+        return last;
     }
 
     /// An event that the clip would never reach is raised at its end, or at its start for one before it.
@@ -110,7 +111,7 @@ private:
         const bool isRig = !file.bones.empty();
         if (!isRig) return;
         const bool onSlot = curve.property == AnimationCurve::Property::Alpha;
-        curve.targetIndex = onSlot ? IndexOf(file.slots, curve.target) : IndexOf(file.bones, curve.target);
+        curve.targetIndex = IndexIn(onSlot ? slots : bones, curve.target);
     }
 
     void LoadSprite(const std::string& name) { file.sprites[name] = name.empty() ? Sprite() : Sprite(name); }
@@ -119,11 +120,18 @@ private:
         if (!name.empty() && !file.FindClip(name)) Fail("there is no such clip", name);
     }
 
-    template <class Part> size_t IndexOf(const std::vector<Part>& parts, const std::string& name) const {
-        const auto found =
-            std::find_if(parts.begin(), parts.end(), [&](const Part& part) { return part.name == name; });
-        if (found == parts.end()) Fail("there is no such bone or slot", name);
-        return found - parts.begin();
+    /// The number of each name, the first one's where names repeat.
+    template <class Part> static Names NamesOf(const std::vector<Part>& parts) {
+        Names names;
+        names.reserve(parts.size());
+        for (size_t i = 0; i < parts.size(); ++i) names.emplace(parts[i].name, i);
+        return names;
+    }
+
+    size_t IndexIn(const Names& names, std::string_view name) const {
+        const auto found = names.find(name);
+        if (found == names.end()) Fail("there is no such bone or slot", name);
+        return found->second;
     }
 
     [[noreturn]] void Fail(std::string_view problem, std::string_view name) const {
@@ -131,6 +139,8 @@ private:
     }
 
     AnimationFile& file;
+    /// Of the file's bones and slots, whose names they point into.
+    Names bones, slots;
 };
 
 AnimationFile Read(std::string_view path) {

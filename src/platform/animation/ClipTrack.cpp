@@ -7,6 +7,8 @@
 namespace {
 
 PerGame<std::vector<Ref<ClipTrack>>> movingTracks;
+/// Clips shorter than a thousandth of a frame end less often than they would.
+constexpr float MOST_ENDS_A_FRAME = 1000;
 
 } // namespace
 
@@ -66,13 +68,20 @@ void ClipTrack::Enlist() {
 }
 
 void ClipTrack::Advance(float seconds) {
+    // Each end of a clip uses up at least this much, so that no length, however short against the frame, can keep
+    // the frame from ending.
+    const float leastStep = seconds / MOST_ENDS_A_FRAME;
     while (seconds > 0 && IsMoving()) {
         const float length = current.clip->length;
-        const float reached = time + seconds;
-        time = std::min(reached, length);
+        if (const float reached = time + seconds; reached < length) {
+            time = reached;
+            RaisePassedEvents();
+            return;
+        }
         // A clip of no length takes a frame, or looping it would never end.
-        seconds = length > 0 ? reached - time : 0;
-        if (!RaisePassedEvents() || time < length || !EndClip()) return;
+        seconds = length > 0 ? seconds - std::max(length - time, leastStep) : 0;
+        time = length;
+        if (!RaisePassedEvents() || !EndClip()) return;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Log.h"
 #include "platform/core/PerGame.h"
 #include "platform/core/Time.h"
 #include "platform/json/JsonMapper.h"
@@ -14,21 +15,36 @@
 
 BOOST_DESCRIBE_STRUCT(AudioClip, (), (name, file, length))
 
-/// What the bake lists. Here a clip's name is still its whole path.
-struct SoundIndex {
-    std::vector<AudioClip> clips;
-};
-BOOST_DESCRIBE_STRUCT(SoundIndex, (), (clips))
-
 namespace {
 
 constexpr std::string_view INDEX = "sounds";
 
-struct Catalogue : SoundIndex {
+/// One clip that does not read is left out alone, with a notice, so that the others still play.
+std::vector<AudioClip> ReadClips(const Json::Value& index) {
+    const Json::Place whole{"sounds.json"};
+    whole.Expect(index.is_object(), "an object");
+    if (!index.contains("clips")) return {};
+    const Json::Place list{"clips", &whole};
+    list.Expect(index["clips"].is_array(), "a list");
+    std::vector<AudioClip> clips;
+    for (size_t i = 0; i < index["clips"].size(); ++i) {
+        try {
+            clips.push_back(Json::FromValue<AudioClip>(index["clips"][i], {{}, &list, i}));
+        } catch (const Json::Error& fault) {
+            Log::Notice(fmt::format("{}; the clip is left out", fault.what()));
+        }
+    }
+    return clips;
+}
+
+/// What the bake lists. Here a clip's name is still its whole path.
+struct Catalogue {
     Catalogue() {
         if (!Resources::Exists(INDEX)) return;
-        Errors::Contain([this] { clips = Json::Read<SoundIndex>(Resources::LoadText(INDEX), INDEX).clips; });
+        Errors::Contain([this] { clips = ReadClips(Json::Parse(Resources::LoadText(INDEX), "sounds.json")); });
     }
+
+    std::vector<AudioClip> clips;
 };
 
 PerGame<Catalogue> catalogue;

@@ -4,22 +4,41 @@
 
 #include <fmt/format.h>
 
-#include <stdexcept>
-#include <vector>
+#include <algorithm>
 
-SoundFile::SoundFile(const std::string& name) {
+SoundFile::SoundFile(const std::string& name) : name(name) {
     if (const auto path = Resources::FindFile(name)) file.reset(sf_open(path->c_str(), SFM_READ, &info));
-    if (!file || info.channels > 2) throw std::runtime_error(fmt::format("{} is missing or no sound", name));
+    if (!file || info.channels < 1 || info.channels > 2) Fail("it is missing or no mono or stereo sound");
+    // A header that leaves the number out reads as the largest one.
+    if (info.samplerate <= 0 || info.frames <= 0 || info.frames == SF_COUNT_MAX) Fail("its header claims no samples");
+    if (info.frames / info.samplerate >= LONGEST_SECONDS) {
+        Fail(fmt::format("its header claims {} samples, over {} s", info.frames, LONGEST_SECONDS));
+    }
+    piece.resize(FRAMES_PER_PIECE * info.channels);
 }
 
-bool SoundFile::Fill(ALuint buffer, sf_count_t frames, bool loop) {
-    std::vector<short> samples(frames * info.channels);
-    sf_count_t read = sf_readf_short(file.get(), samples.data(), frames);
+std::span<const short> SoundFile::Read(sf_count_t frames, bool loop) {
+    frames = std::clamp<sf_count_t>(frames, 0, FRAMES_PER_PIECE);
+    sf_count_t read = ReadInto(piece.data(), frames);
     if (loop && read < frames && sf_seek(file.get(), 0, SEEK_SET) == 0) {
-        read += sf_readf_short(file.get(), &samples[read * info.channels], frames - read);
+        read += ReadInto(&piece[read * info.channels], frames - read);
     }
-    if (read <= 0) return false;
-    alBufferData(buffer, info.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(read * info.channels * sizeof(short)), info.samplerate);
-    return true;
+    return {piece.data(), static_cast<size_t>(read * info.channels)};
 }
+
+std::vector<short> SoundFile::ReadRest() {
+    std::vector<short> samples;
+    // No further than the header claims, however much the decoder would give.
+    for (auto next = Read(FRAMES_PER_PIECE, false); !next.empty() && std::ssize(samples) < info.frames * info.channels;
+         next = Read(FRAMES_PER_PIECE, false)) {
+        samples.insert(samples.end(), next.begin(), next.end());
+    }
+    if (samples.empty()) Fail("none of its sound decodes");
+    return samples;
+}
+
+sf_count_t SoundFile::ReadInto(short* samples, sf_count_t frames) {
+    return std::max<sf_count_t>(sf_readf_short(file.get(), samples, frames), 0);
+}
+
+void SoundFile::Fail(std::string_view fault) const { throw Fault(fmt::format("{}: {}", name, fault)); }

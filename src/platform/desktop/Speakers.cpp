@@ -2,9 +2,13 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Log.h"
 #include "platform/desktop/SoundFile.h"
 
+#include <fmt/format.h>
+
 #define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
 
@@ -13,13 +17,14 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <set>
+#include <span>
 #include <thread>
 
 namespace {
 
 /// Longer clips are decoded by a thread of their own as they play; shorter ones once, when first played.
 constexpr float LONGEST_KEPT_SECONDS = 4;
-constexpr sf_count_t FRAMES_PER_BUFFER = 8192;
 constexpr std::chrono::milliseconds REFILL_INTERVAL{40};
 /// Further effects are dropped; nobody would hear them.
 constexpr size_t MOST_SOUNDS = 48;
@@ -33,6 +38,14 @@ public:
 
     ALuint id = 0;
 };
+
+/// False when there is nothing to put in.
+bool Upload(ALuint buffer, const SoundFile& file, std::span<const short> samples) {
+    if (samples.empty()) return false;
+    alBufferData(buffer, file.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size_bytes()), file.SampleRate());
+    return true;
+}
 
 /// One playing of a clip.
 class Sound {
@@ -63,7 +76,7 @@ public:
         }
         while (Read(AL_BUFFERS_QUEUED) < std::ssize(stream->ring)) {
             const ALuint buffer = stream->ring[stream->filled % stream->ring.size()].id;
-            if (!stream->file.Fill(buffer, FRAMES_PER_BUFFER, loop)) break;
+            if (!Upload(buffer, stream->file, stream->file.Read(SoundFile::FRAMES_PER_PIECE, loop))) break;
             alSourceQueueBuffers(source, 1, &buffer);
             ++stream->filled;
         }
@@ -108,12 +121,14 @@ public:
         const std::scoped_lock lock(mutex);
         const Voice voice = ++lastVoice;
         if (sounds.size() >= MOST_SOUNDS && !loop) return voice;
+        if (refused.contains(clip.file)) return voice;
         Errors::Contain([&] {
-            Sound& sound = sounds.try_emplace(voice, volume, pitch, loop).first->second;
-            if (clip.length > LONGEST_KEPT_SECONDS) {
-                sound.PlayStreamed(SoundFile(clip.file));
-            } else {
-                sound.PlayWhole(Decoded(clip));
+            try {
+                Start(sounds.try_emplace(voice, volume, pitch, loop).first->second, clip);
+            } catch (const SoundFile::Fault& fault) {
+                sounds.erase(voice);
+                refused.insert(clip.file);
+                Log::Notice(fmt::format("{}; the sound is left out", fault.what()));
             }
         });
         return voice;
@@ -132,13 +147,21 @@ public:
     void SetPaused(bool paused) override { (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device.get()); }
 
 private:
-    const Buffer& Decoded(const AudioClip& clip) {
-        const auto [entry, isNew] = decoded.try_emplace(clip.file);
-        if (isNew) {
-            SoundFile file(clip.file);
-            file.Fill(entry->second.id, file.Frames(), false);
+    void Start(Sound& sound, const AudioClip& clip) {
+        if (clip.length > LONGEST_KEPT_SECONDS) {
+            sound.PlayStreamed(SoundFile(clip.file));
+        } else {
+            sound.PlayWhole(Decoded(clip));
         }
-        return entry->second;
+    }
+
+    const Buffer& Decoded(const AudioClip& clip) {
+        if (const auto found = decoded.find(clip.file); found != decoded.end()) return found->second;
+        SoundFile file(clip.file);
+        const std::vector<short> samples = file.ReadRest();
+        const Buffer& buffer = decoded[clip.file];
+        Upload(buffer.id, file, samples);
+        return buffer;
     }
 
     void KeepPlaying(const std::stop_token& stop) {
@@ -155,6 +178,8 @@ private:
     Context context;
     std::mutex mutex;
     std::map<std::string, Buffer> decoded;
+    /// Files that did not read, each told of once.
+    std::set<std::string> refused;
     std::map<Voice, Sound> sounds;
     Voice lastVoice = 0;
     /// Last, so that it starts after and stops before everything it uses.

@@ -27,11 +27,12 @@ PageFile::PageFile(const std::filesystem::path& file) : stream(file, std::ios::b
     }
 }
 
-void PageFile::CheckWhole(const std::filesystem::path& file) {
+Vec2i PageFile::CheckWhole(const std::filesystem::path& file) {
     const Vec2i size = PageFile(file).Size();
     const auto rowBytes = static_cast<std::uintmax_t>(size.x) * size.y * CHANNELS;
     if (std::filesystem::file_size(file) < std::tuple_size_v<Header> + rowBytes)
         throw std::runtime_error("it is cut short");
+    return size;
 }
 
 std::span<const char> PageFile::ReadRows(int count) {

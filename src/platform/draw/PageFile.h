@@ -18,7 +18,8 @@ public:
     explicit PageFile(const std::filesystem::path& file);
 
     /// Throws, as the constructor does, and also when the file ends before its last row, without reading the rows.
-    static void CheckWhole(const std::filesystem::path& file);
+    /// Gives the size that its header says.
+    static Vec2i CheckWhole(const std::filesystem::path& file);
 
     Vec2i Size() const { return size; }
     /// The next rows, good until the next call. Throws when the file ends before them.

@@ -5,6 +5,7 @@
 #include "platform/core/PerGame.h"
 #include "platform/core/Screen.h"
 #include "platform/draw/SpriteData.h"
+#include "platform/draw/SpriteIndex.h"
 #include "platform/json/JsonMapper.h"
 #include "platform/storage/Resources.h"
 
@@ -12,36 +13,8 @@
 
 #include <map>
 
-namespace SpriteIndex {
-
-struct Page {
-    std::string file;
-    float width = 1, height = 1;
-};
-BOOST_DESCRIBE_STRUCT(Page, (), (file, width, height))
-
-struct Entry {
-    std::string name;
-    int page = 0;
-    float x = 0, y = 0, w = 0, h = 0;
-    float width = 0, height = 0;
-    float pivotX = 0.5f, pivotY = 0.5f;
-    /// Left, top, right, bottom.
-    std::vector<float> border{0, 0, 0, 0};
-};
-BOOST_DESCRIBE_STRUCT(Entry, (), (name, page, x, y, w, h, width, height, pivotX, pivotY, border))
-
-struct File {
-    std::vector<Page> pages;
-    std::vector<Entry> sprites;
-};
-BOOST_DESCRIBE_STRUCT(File, (), (pages, sprites))
-
-} // namespace SpriteIndex
-
 namespace {
 
-constexpr std::string_view INDEX = "sprites";
 constexpr std::string_view ALIASES = "sprite_aliases";
 
 SpriteData Describe(const SpriteIndex::Entry& entry, const SpriteIndex::Page& page,
@@ -53,15 +26,15 @@ SpriteData Describe(const SpriteIndex::Entry& entry, const SpriteIndex::Page& pa
             .uvTopRight = Vec2(entry.x + entry.w, entry.y) / pageSize,
             .size = {entry.width, entry.height},
             .pivot = {entry.pivotX, entry.pivotY},
-            .borderBottomLeft = {entry.border.at(0), entry.border.at(3)},
-            .borderTopRight = {entry.border.at(2), entry.border.at(1)}};
+            .borderBottomLeft = {entry.border[0], entry.border[3]},
+            .borderTopRight = {entry.border[2], entry.border[1]}};
 }
 
 /// Every baked sprite, under its own name and its aliases.
 class Catalogue {
 public:
     Catalogue() {
-        if (Resources::Exists(INDEX)) Errors::Contain([this] { ReadIndex(); });
+        if (Resources::Exists(SpriteIndex::PATH)) Errors::Contain([this] { ReadIndex(); });
         if (Resources::Exists(ALIASES)) Errors::Contain([this] { ReadAliases(); });
     }
 
@@ -72,13 +45,13 @@ public:
 
 private:
     void ReadIndex() {
-        const auto index = Json::Read<SpriteIndex::File>(Resources::LoadText(INDEX), INDEX);
+        const SpriteIndex::File index = SpriteIndex::Read();
         std::vector<std::shared_ptr<const Texture>> textures;
         textures.reserve(index.pages.size());
         for (const auto& page : index.pages) textures.push_back(std::make_shared<Texture>(Texture{page.file}));
         for (const auto& entry : index.sprites) {
             sprites[entry.name] =
-                std::make_shared<SpriteData>(Describe(entry, index.pages.at(entry.page), textures.at(entry.page)));
+                std::make_shared<SpriteData>(Describe(entry, index.pages[entry.page], textures[entry.page]));
         }
     }
 

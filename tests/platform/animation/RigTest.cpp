@@ -1,5 +1,6 @@
 #include "platform/animation/Rig.h"
 
+#include "support/ChainedRig.h"
 #include "support/TestEngine.h"
 
 #include <gmock/gmock.h>
@@ -105,6 +106,16 @@ TEST_F(RigTest, FaultyFileIsReportedAndGivesAnEmptyRig) {
         game.AddResource(path, "{" + fault + "}");
         EXPECT_FALSE(Object::Create("Faulty")->Add<Rig>(path)->HasClip("c")) << fault;
     }
+}
+
+/// Each bone's parent is found by its name, which bench/ measures, so a long chain loads at once.
+TEST(RigFile, ALongChainOfBonesLoadsWithEveryBoneOnItsParent) {
+    constexpr int BONES = 100'000;
+    const TestEngine game;
+    game.AddResource("Rigs/Chain", ChainedRig(BONES));
+    const Ref<Rig> rig = Object::Create("Chain")->Add<Rig>("Rigs/Chain", "wave");
+    EXPECT_EQ(rig->BonePlace(fmt::format("b{}", BONES - 1)).origin, Vec2(BONES + 2, 0));
+    EXPECT_EQ(rig->BonePlace(fmt::format("b{}", BONES / 2 - 1)).origin, Vec2(BONES / 2, 0));
 }
 
 } // namespace

@@ -58,6 +58,25 @@ TEST(Audio, SilentGameKnowsItsClipsAndWhenTheyEnd) {
     game.expectedErrors = 1;
 }
 
+TEST(Audio, AClipOfTheIndexThatDoesNotReadIsLeftOutAloneWithANotice) {
+    const std::vector<std::pair<std::string, std::string>> damages{
+        {"5", "sounds.json: clips[1]: expected an object; the clip is left out"},
+        {R"({"name": "Sounds/Long", "file": "Long.ogg", "length": "long"})",
+         "sounds.json: clips[1].length: expected a number; the clip is left out"},
+        {R"({"name": ["Sounds/Long"]})", "sounds.json: clips[1].name: expected a text; the clip is left out"},
+    };
+    for (const auto& [damage, notice] : damages) {
+        const TestEngine game;
+        game.AddResource("sounds", fmt::format(R"({{"clips": [{{"name": "Music/Tune", "file": "Tune.ogg", "length": 2}},
+                                                           {}, {{"name": "MusicBox/Ping", "file": "Ping.ogg"}}]}})",
+                                               damage));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(AudioClip::Load("Music/Tune").length, 2) << damage;
+        EXPECT_TRUE(AudioClip::Load("MusicBox/Ping")) << damage;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), notice + "\n") << damage;
+    }
+}
+
 /// OpenAL reads its settings once in a process, so each of these tests runs in a child.
 class SpeakersDeathTest : public testing::Test {
 protected:

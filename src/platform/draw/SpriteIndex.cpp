@@ -1,0 +1,34 @@
+#include "platform/draw/SpriteIndex.h"
+
+#include "platform/json/JsonMapper.h"
+#include "platform/storage/Resources.h"
+
+#include <fmt/format.h>
+
+namespace SpriteIndex {
+
+BOOST_DESCRIBE_STRUCT(Page, (), (file, width, height))
+BOOST_DESCRIBE_STRUCT(Entry, (), (name, page, x, y, w, h, width, height, pivotX, pivotY, border))
+BOOST_DESCRIBE_STRUCT(File, (), (pages, sprites))
+
+namespace {
+
+void CheckEntry(const Entry& entry, size_t pageCount) {
+    const auto fail = [&entry](std::string_view fault) {
+        throw Json::Error(fmt::format("{}: sprites: {}: {}", FILE_NAME, entry.name, fault));
+    };
+    if (entry.page < 0 || static_cast<size_t>(entry.page) >= pageCount) {
+        fail(fmt::format("page {} is none of the {} pages", entry.page, pageCount));
+    }
+    if (entry.border.size() != 4) fail("border: expected four numbers: left, top, right and bottom");
+}
+
+} // namespace
+
+File Read() {
+    File index = Json::Read<File>(Resources::LoadText(PATH), FILE_NAME);
+    for (const Entry& entry : index.sprites) CheckEntry(entry, index.pages.size());
+    return index;
+}
+
+} // namespace SpriteIndex

@@ -65,6 +65,8 @@ const std::vector<Damage> DAMAGES{
          sprite["border"] = {1, 2};
      }),
      "sprites.json: sprites: BossQuestIcon/Bear: border: expected four numbers"},
+    {"sprites.json", SpriteIndexWith([](nlohmann::json& sprite) { sprite = nlohmann::json::object(); }),
+     "sprites.json: sprites[0]: expected a name"},
     {"sprites.json", SpriteIndexWith([](nlohmann::json& sprite) { sprite["border"] = "wide"; }),
      "sprites.json: sprites[0].border: expected a list"},
     {"Atlases/pieces-0.tga", "not a picture", "Atlases/pieces-0.tga: it is missing or no picture"},

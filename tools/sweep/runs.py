@@ -11,6 +11,8 @@ from pathlib import Path
 from mutations import replaced, touches
 
 WALL_SECONDS = 30
+# A damaged file is named in a few errors as its parts are asked for; more is a flood that buries the cause.
+MOST_ERRORS = 20
 # The quest store's key in prefs.json is the data folder's path with this added, so it moves with the folder.
 QUEST_STORE = "/QuestData.json"
 HOME = "{data}"
@@ -103,9 +105,18 @@ def judge_run(case, status, answers, err):
     if stuck:
         return "stuck", stuck[:300]
     state = next((answer for answer in reversed(answers) if "errors" in answer), {})
-    if state.get("errors", 0) > 0 or status != 0:
-        return "errors", f"{state.get('errors', '?')} errors, status {status}: " + first_fault(err, "rror")
+    count = state.get("errors", 0)
+    unnamed = [line for line in err.splitlines() if line.startswith("error: ") and not names_file(case, line)]
+    if unnamed or count > MOST_ERRORS or (status != 0 and count == 0):
+        detail = unnamed[0][:300] if unnamed else first_fault(err, "rror")
+        return "errors", f"{state.get('errors', '?')} errors, status {status}: {detail}"
     return "", ""
+
+
+def names_file(case, line):
+    """Whether an error names the damaged file, which is then refused by name, as it should be."""
+    name = Path(case.target.inside).name if case.target.inside else case.target.path
+    return name.removesuffix(".json") in line
 
 
 def read_back(playtest, folder, keys):

@@ -114,7 +114,12 @@ private:
         curve.targetIndex = IndexIn(onSlot ? slots : bones, curve.target);
     }
 
-    void LoadSprite(const std::string& name) { file.sprites[name] = name.empty() ? Sprite() : Sprite(name); }
+    /// A sprite that is not baked leaves its slot blank, and the error names the file that asks for it.
+    void LoadSprite(const std::string& name) {
+        const bool found = !name.empty() && Sprite::Exists(name);
+        if (!name.empty() && !found) Errors::Report(fmt::format("{}: there is no sprite \"{}\"", file.path, name));
+        file.sprites[name] = found ? Sprite(name) : Sprite();
+    }
 
     void CheckClipName(const std::string& name) const {
         if (!name.empty() && !file.FindClip(name)) Fail("there is no such clip", name);

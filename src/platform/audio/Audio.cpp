@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 
 BOOST_DESCRIBE_STRUCT(AudioClip, (), (name, file, length))
 
@@ -19,8 +20,18 @@ namespace {
 
 constexpr std::string_view INDEX = "sounds";
 
+/// What the bake lists. Here a clip's name is still its whole path.
+struct Catalogue {
+    Catalogue();
+
+    std::vector<AudioClip> clips;
+    /// How many clips did not read. A sound asked for that is not listed may be one of them, already told of.
+    int leftOut = 0;
+    std::set<std::string, std::less<>> toldMissing;
+};
+
 /// One clip that does not read is left out alone, with a notice, so that the others still play.
-std::vector<AudioClip> ReadClips(const Json::Value& index) {
+std::vector<AudioClip> ReadClips(const Json::Value& index, int& leftOut) {
     const Json::Place whole{"sounds.json"};
     whole.Expect(index.is_object(), "an object");
     if (!index.contains("clips")) return {};
@@ -32,20 +43,16 @@ std::vector<AudioClip> ReadClips(const Json::Value& index) {
             clips.push_back(Json::FromValue<AudioClip>(index["clips"][i], {{}, &list, i}));
         } catch (const Json::Error& fault) {
             Log::Notice(fmt::format("{}; the clip is left out", fault.what()));
+            ++leftOut;
         }
     }
     return clips;
 }
 
-/// What the bake lists. Here a clip's name is still its whole path.
-struct Catalogue {
-    Catalogue() {
-        if (!Resources::Exists(INDEX)) return;
-        Errors::Contain([this] { clips = ReadClips(Json::Parse(Resources::LoadText(INDEX), "sounds.json")); });
-    }
-
-    std::vector<AudioClip> clips;
-};
+Catalogue::Catalogue() {
+    if (!Resources::Exists(INDEX)) return;
+    Errors::Contain([this] { clips = ReadClips(Json::Parse(Resources::LoadText(INDEX), "sounds.json"), leftOut); });
+}
 
 PerGame<Catalogue> catalogue;
 
@@ -60,7 +67,12 @@ AudioClip AudioClip::Load(std::string_view path) {
     for (const AudioClip& listed : catalogue->clips) {
         if (listed.name == path) return WithShortName(listed);
     }
-    Errors::Report(fmt::format("There is no sound \"{}\"", path));
+    const std::string fault = fmt::format("sounds.json has no sound \"{}\"", path);
+    if (catalogue->leftOut == 0) {
+        Errors::Report(fault);
+    } else if (catalogue->toldMissing.emplace(path).second) {
+        Log::Notice(fault + "; it may be one of the clips left out, and stays silent");
+    }
     return {};
 }
 

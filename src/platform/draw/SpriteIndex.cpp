@@ -13,7 +13,8 @@ BOOST_DESCRIBE_STRUCT(File, (), (pages, sprites))
 
 namespace {
 
-void CheckEntry(const Entry& entry, size_t pageCount) {
+void CheckEntry(const Entry& entry, size_t number, size_t pageCount) {
+    if (entry.name.empty()) throw Json::Error(fmt::format("{}: sprites[{}]: expected a name", FILE_NAME, number));
     const auto fail = [&entry](std::string_view fault) {
         throw Json::Error(fmt::format("{}: sprites: {}: {}", FILE_NAME, entry.name, fault));
     };
@@ -27,7 +28,7 @@ void CheckEntry(const Entry& entry, size_t pageCount) {
 
 File Read() {
     File index = Json::Read<File>(Resources::LoadText(PATH), FILE_NAME);
-    for (const Entry& entry : index.sprites) CheckEntry(entry, index.pages.size());
+    for (size_t i = 0; i < index.sprites.size(); ++i) CheckEntry(index.sprites[i], i, index.pages.size());
     return index;
 }
 

@@ -32,7 +32,7 @@ struct File {
 };
 
 /// Throws `Json::Error`, naming the file, for an index that does not read, and naming the sprite too for one that
-/// names no page or whose border is not four numbers.
+/// has no name, names no page or whose border is not four numbers.
 File Read();
 
 } // namespace SpriteIndex

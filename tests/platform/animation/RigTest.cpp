@@ -108,6 +108,17 @@ TEST_F(RigTest, FaultyFileIsReportedAndGivesAnEmptyRig) {
     }
 }
 
+TEST(RigFile, ASlotOfASpriteThatIsNotBakedIsBlankAndItsErrorNamesTheRig) {
+    TestEngine game;
+    game.AddResource("Rigs/Blank",
+                     R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "sprite": "Gone"}],
+                        "clips": {"c": {"length": 1}}})");
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(Object::Create("Blank")->Add<Rig>("Rigs/Blank")->HasClip("c"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: Rigs/Blank: there is no sprite \"Gone\"\n");
+    game.expectedErrors = 1;
+}
+
 /// Each bone's parent is found by its name, which bench/ measures, so a long chain loads at once.
 TEST(RigFile, ALongChainOfBonesLoadsWithEveryBoneOnItsParent) {
     constexpr int BONES = 100'000;

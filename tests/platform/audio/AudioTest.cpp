@@ -73,7 +73,13 @@ TEST(Audio, AClipOfTheIndexThatDoesNotReadIsLeftOutAloneWithANotice) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(AudioClip::Load("Music/Tune").length, 2) << damage;
         EXPECT_TRUE(AudioClip::Load("MusicBox/Ping")) << damage;
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), notice + "\n") << damage;
+        // Asked for twice, the clip left out is silent, told of once and no error.
+        EXPECT_FALSE(AudioClip::Load("Sounds/Long")) << damage;
+        EXPECT_FALSE(AudioClip::Load("Sounds/Long")) << damage;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  notice + "\nsounds.json has no sound \"Sounds/Long\"; it may be one of the clips left out, and stays "
+                           "silent\n")
+            << damage;
     }
 }
 

@@ -117,7 +117,8 @@ private:
     /// A sprite that is not baked leaves its slot blank, and the error names the file that asks for it.
     void LoadSprite(const std::string& name) {
         const bool found = !name.empty() && Sprite::Exists(name);
-        if (!name.empty() && !found) Errors::Report(fmt::format("{}: there is no sprite \"{}\"", file.path, name));
+        if (!name.empty() && !found)
+            Errors::Report(fmt::format("{}: sprites.json has no sprite \"{}\"", file.path, name));
         file.sprites[name] = found ? Sprite(name) : Sprite();
     }
 

@@ -85,7 +85,7 @@ PictureCodec& PictureCodec::Installed() {
 }
 
 Sprite::Sprite(std::string_view name) : data(catalogue->Find(name)) {
-    if (!data) Errors::Report(fmt::format("There is no sprite \"{}\"", name));
+    if (!data) Errors::Report(fmt::format("{} has no sprite \"{}\"", SpriteIndex::FILE_NAME, name));
 }
 
 bool Sprite::Exists(std::string_view name) { return catalogue->Find(name) != nullptr; }

@@ -115,7 +115,7 @@ TEST(RigFile, ASlotOfASpriteThatIsNotBakedIsBlankAndItsErrorNamesTheRig) {
                         "clips": {"c": {"length": 1}}})");
     testing::internal::CaptureStderr();
     EXPECT_TRUE(Object::Create("Blank")->Add<Rig>("Rigs/Blank")->HasClip("c"));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: Rigs/Blank: there is no sprite \"Gone\"\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: Rigs/Blank: sprites.json has no sprite \"Gone\"\n");
     game.expectedErrors = 1;
 }
 

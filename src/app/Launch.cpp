@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Mailbox.h"
 #include "platform/core/PerGame.h"
+#include "platform/core/Utf8.h"
 #include "platform/draw/Text.h"
 #include "platform/objects/SceneLoader.h"
 #include "platform/storage/Folders.h"
@@ -64,7 +65,7 @@ constexpr size_t LONGEST_SHOWN_FAULT = 300;
 std::string ShortenedFault(std::string message) {
     if (message.size() <= LONGEST_SHOWN_FAULT) return message;
     size_t end = LONGEST_SHOWN_FAULT;
-    while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xC0) == 0x80) --end;
+    while (end > 0 && !Utf8::StartsLetter(message[end])) --end;
     return message.substr(0, end) + "...";
 }
 

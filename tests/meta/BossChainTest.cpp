@@ -66,7 +66,7 @@ TEST(BossChain, AQuestWhoseRewardIsDrawnIsKeptWhateverItsAuthoredReward) {
             EXPECT_EQ(chain, 1U) << path << ' ' << number;
             EXPECT_THAT(BossRows(), ElementsAre(Pair(fmt::format("Win Boss At Level  {}", level), level < 60)));
         } else {
-            EXPECT_THAT(notices, HasSubstr("QuestData/Boss/" + path + ".json: " + fault));
+            EXPECT_THAT(notices, HasSubstr(fmt::format("QuestData/Boss/{}.json: {}", path, fault)));
             EXPECT_EQ(chain, 0U) << path << ' ' << number;
             EXPECT_THAT(BossRows(), testing::IsEmpty());
         }

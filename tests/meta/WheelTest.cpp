@@ -171,7 +171,7 @@ TEST(WheelData, EveryListHasEightWholeWeightsAndTheFirstSpinAlwaysWins) {
     }
 }
 
-void OfferGame(const TestGame& game, const std::string& link, const std::string& icon) {
+void OfferGameLinkedTo(const TestGame& game, const std::string& link, const std::string& icon) {
     Files::Write(game.DataFolder() / "services/remote_settings.json",
                  fmt::format(R"({{"MoreGame": {{"items": [{{"gameName": "Fudge Falls", "gameUrl": "{}",
                              "iconGameUrl": "{}"}}]}}}})",
@@ -183,7 +183,7 @@ TEST(MoreGames, IsHiddenWithoutAListAndOpensOnlyWebAddresses) {
     game.Settle();
     EXPECT_THAT(game.Controls(), Not(Contains("MoreGames")));
     for (const char* link : {"file:///etc/passwd", "https://example.org/fudge"}) {
-        OfferGame(game, link, "");
+        OfferGameLinkedTo(game, link, "");
         game.Restart();
         game.Settle();
         // A game with no web address to open is left out of the list, and the button stays hidden.
@@ -205,7 +205,7 @@ TEST(MoreGames, OnlyAGoodDownloadReplacesTheIcon) {
     for (const auto& [body, status, replaces] : cases) {
         const LoopbackServer server(LoopbackServer::Answering(body, status));
         TestGame game;
-        OfferGame(game, "https://example.org", server.Address() + "/icon.png");
+        OfferGameLinkedTo(game, "https://example.org", server.Address() + "/icon.png");
         game.Settle();
         const Sprite icon = Object::FindAll<MoreGameButton>().at(0)->iconImage->sprite;
         EXPECT_EQ(icon != Sprite("icons/MoreGames"), replaces) << status << " " << body.size();

@@ -67,9 +67,8 @@ inline std::string Resized(std::string png, Vec2i size) {
 
 /// The frame header of a baseline JPEG file of three parts.
 inline std::string JpegFrame(Vec2i size) {
-    const std::string frame = std::string("\xff\xc0\x00\x11\x08", 5) + BigEndian(size.y).substr(2) +
-                              BigEndian(size.x).substr(2) + std::string("\x03\x01\x11\x00\x02\x11\x01\x03\x11\x01", 10);
-    return frame;
+    return std::string("\xff\xc0\x00\x11\x08", 5) + BigEndian(size.y).substr(2) + BigEndian(size.x).substr(2) +
+           std::string("\x03\x01\x11\x00\x02\x11\x01\x03\x11\x01", 10);
 }
 
 /// A JPEG file whose first segment comes after a fill byte, and so is read as another segment by whoever takes the

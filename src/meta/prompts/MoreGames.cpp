@@ -3,6 +3,7 @@
 #include "foundation/RandomPicks.h"
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
 #include "platform/draw/Text.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonMapper.h"
@@ -35,13 +36,11 @@ void LeaveOutGamesWithoutAddress(std::vector<MoreGameItem>& items) {
 
 constexpr size_t NAME_LETTERS = 20;
 
-bool StartsLetter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
-
 /// Where a UTF-8 name must be cut to fit one line of `NAME_LETTERS`, or its size when it fits.
 size_t EndOfHead(std::string_view name) {
     size_t letters = 0;
     for (size_t at = 0; at < name.size(); ++at) {
-        if (name[at] == '\n' || (StartsLetter(name[at]) && ++letters > NAME_LETTERS)) return at;
+        if (name[at] == '\n' || (Utf8::StartsLetter(name[at]) && ++letters > NAME_LETTERS)) return at;
     }
     return name.size();
 }

@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/PerGame.h"
+#include "platform/core/Utf8.h"
 #include "platform/draw/Text.h"
 #include "platform/json/Json.h"
 #include "platform/services/Services.h"
@@ -27,15 +28,13 @@ struct Room {
 constexpr Room TITLE_ROOM{60, 2, 30};
 constexpr Room MESSAGE_ROOM{300, 5, 30};
 
-bool StartsLetter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
-
 /// Where a UTF-8 text must be cut to fit the room, or its size when it fits.
 size_t EndInRoom(std::string_view text, Room room) {
     size_t letters = 0;
     size_t lines = 1;
     size_t wordLetters = 0;
     for (size_t at = 0; at < text.size(); ++at) {
-        if (!StartsLetter(text[at])) continue;
+        if (!Utf8::StartsLetter(text[at])) continue;
         const bool breaks = text[at] == ' ' || text[at] == '\n';
         wordLetters = breaks ? 0 : wordLetters + 1;
         if (++letters > room.letters || wordLetters > room.wordLetters) return at;

@@ -85,10 +85,11 @@ std::optional<std::string> NewPassLevelQuest::FindFault() const {
 }
 
 std::optional<std::string> NewWinBossQuest::FindFault() const {
-    if (auto fault = FaultOfLevel()) return fault;
     // From the first boss with a drawn reward on, the authored one is never paid.
     if (passLevel < FIRST_BOSS_WITH_DRAWN_REWARD) {
-        if (auto fault = BaseQuest::FindFault()) return fault;
+        if (auto fault = NewPassLevelQuest::FindFault()) return fault;
+    } else if (auto fault = FaultOfLevel()) {
+        return fault;
     }
     if (!BossQuestIcon(passLevel)) return fmt::format("passLevel: level {} has no boss", passLevel);
     return std::nullopt;

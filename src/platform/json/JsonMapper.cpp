@@ -1,5 +1,7 @@
 #include "platform/json/JsonMapper.h"
 
+#include "platform/core/Utf8.h"
+
 #include <boost/core/demangle.hpp>
 #include <fmt/format.h>
 
@@ -146,7 +148,7 @@ Value* TreeBuilder::PlaceMember(Level& level, Value value) {
 std::string Head(std::string_view text) {
     if (text.size() <= LONGEST_QUOTE) return std::string(text);
     size_t end = LONGEST_QUOTE;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    while (end > 0 && !Utf8::StartsLetter(text[end])) --end;
     return fmt::format("{}...", text.substr(0, end));
 }
 

@@ -33,7 +33,7 @@ fs::path HomeOfUser() {
            buffer.size() < LARGEST_USER_ENTRY) {
         buffer.resize(buffer.size() * 2);
     }
-    const fs::path home = found && found->pw_dir ? found->pw_dir : "";
+    fs::path home = found && found->pw_dir ? found->pw_dir : "";
     if (!home.is_absolute()) {
         throw std::runtime_error("cannot tell where the data folder belongs: HOME is not set, and the user database "
                                  "names no home folder" +

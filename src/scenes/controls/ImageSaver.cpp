@@ -11,6 +11,8 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Image.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace {

@@ -37,7 +37,7 @@ private:
 TEST(Folders, UserDataLiesInTheHomeFolderOfTheUserDatabaseWhenHomeIsNotSetOrNotAFolder) {
     const std::filesystem::path home = getpwuid(getuid())->pw_dir;
     const Setting noData("XDG_DATA_HOME", std::nullopt);
-    for (const std::optional<std::string> given : {std::optional<std::string>(), {""}, {"relative"}}) {
+    for (const std::optional<std::string>& given : {std::optional<std::string>(), {""}, {"relative"}}) {
         const Setting setting("HOME", given);
         EXPECT_EQ(Folders::UserData("toffee-trail"), home / ".local/share/toffee-trail") << given.value_or("unset");
     }

@@ -8,6 +8,8 @@
 #include "platform/core/PerGame.h"
 #include "platform/json/JsonMapper.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 namespace Cordale::Game::Common {
@@ -88,7 +90,7 @@ void TellOnce(const std::string& line) {
 std::shared_ptr<Level> Cordale::Core::FileUtils::LoadLevelFile(int level) {
     const std::string path = LevelPath(level);
     auto record = std::make_shared<Level>(LoadJsonRecord<Level>(path));
-    for (const std::string& moved : LevelCheck::ReadChances(*record)) TellOnce(path + ".json: " + moved);
+    for (const std::string& moved : LevelCheck::ReadChances(*record)) TellOnce(fmt::format("{}.json: {}", path, moved));
     // The board reads the level again by its id, and would play another one.
     const auto fault = record->id == level ? LevelCheck::FindFault(*record)
                                            : "id: " + std::to_string(record->id) + " is not the file's number";

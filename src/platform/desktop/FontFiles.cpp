@@ -1,6 +1,7 @@
 #include "platform/desktop/FontFiles.h"
 
 #include "platform/desktop/Sdl.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Resources.h"
 
 #include <SDL_ttf.h>
@@ -9,6 +10,8 @@
 #include <vector>
 
 namespace {
+
+const char* NameOf(Typeface typeface) { return typeface == Typeface::Black ? "Fonts/Black.otf" : "Fonts/Bold.otf"; }
 
 /// SDL_ttf measures in whole pixels, so letters are measured at a size where that does not matter.
 constexpr int MEASURING_SIZE = 1000;
@@ -78,13 +81,21 @@ Coverage FontFiles::Rasterize(Typeface typeface, char32_t letter, int pixelSize)
     return shape;
 }
 
+const std::string& FontFiles::Bytes(Typeface typeface) {
+    if (const auto found = files.find(typeface); found != files.end()) return found->second;
+    const auto file = Resources::FindFile(NameOf(typeface));
+    std::optional<std::string> bytes = file ? Files::Read(*file) : std::nullopt;
+    if (!bytes) throw std::runtime_error(fmt::format("{} is missing", NameOf(typeface)));
+    return files[typeface] = std::move(*bytes);
+}
+
 const FontFiles::Opened& FontFiles::Open(Typeface typeface, int pixelSize) {
     if (const auto found = opened.find({typeface, pixelSize}); found != opened.end()) return *found->second;
 
-    const char* name = typeface == Typeface::Black ? "Fonts/Black.otf" : "Fonts/Bold.otf";
-    const auto file = Resources::FindFile(name);
-    if (!file) throw std::runtime_error(fmt::format("{} is missing", name));
-    TTF_Font* font = TTF_OpenFont(file->c_str(), pixelSize);
+    const std::string& bytes = Bytes(typeface);
+    // The bytes outlive every font opened over them.
+    TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelSize);
+    const char* name = NameOf(typeface);
     Sdl::Check(font != nullptr, fmt::format("open {}", name));
     // Glyphs are scaled when they are drawn, so fitting them to this size's pixels would only distort them.
     TTF_SetFontHinting(font, TTF_HINTING_NONE);

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <tuple>
 
 /// The typefaces of the resource folder "Fonts".
@@ -21,8 +22,12 @@ public:
 private:
     struct Opened;
 
+    /// The file's bytes, read once.
+    const std::string& Bytes(Typeface typeface);
     const Opened& Open(Typeface typeface, int pixelSize);
 
+    /// Before the fonts opened over them, so that it goes after them.
+    std::map<Typeface, std::string> files;
     std::map<std::pair<Typeface, int>, std::unique_ptr<Opened>> opened;
     std::map<std::tuple<Typeface, char32_t, char32_t>, float> advances;
 };

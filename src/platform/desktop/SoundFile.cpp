@@ -1,13 +1,28 @@
 #include "platform/desktop/SoundFile.h"
 
+#include "platform/storage/Files.h"
 #include "platform/storage/Resources.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
+
+namespace {
+
+/// Opened as every file of the game's own is; none when it is missing.
+std::optional<Files::OpenFile> OpenShipped(const std::string& name) try {
+    const auto path = Resources::FindFile(name);
+    return path ? Files::OpenFile::Open(*path) : std::nullopt;
+} catch (const std::exception& fault) {
+    throw SoundFile::Fault(fmt::format("{}: {}", name, fault.what()));
+}
+
+} // namespace
 
 SoundFile::SoundFile(const std::string& name) : name(name) {
-    if (const auto path = Resources::FindFile(name)) file.reset(sf_open(path->c_str(), SFM_READ, &info));
+    // The decoder closes the descriptor, also when it cannot open the sound.
+    if (auto opened = OpenShipped(name)) file.reset(sf_open_fd(opened->Release(), SFM_READ, &info, SF_TRUE));
     if (!file || info.channels < 1 || info.channels > 2) Fail("it is missing or no mono or stereo sound");
     // A header that leaves the number out reads as the largest one.
     if (info.samplerate <= 0 || info.frames <= 0 || info.frames == SF_COUNT_MAX) Fail("its header claims no samples");

@@ -17,26 +17,27 @@ int LittleEndian(const Header& header, size_t at) { return header[at] + header[a
 
 } // namespace
 
-PageFile::PageFile(const std::filesystem::path& file) : stream(file, std::ios::binary) {
+PageFile::PageFile(const std::filesystem::path& file) : opened(Files::OpenFile::Open(file)) {
     Header header{};
-    stream.read(reinterpret_cast<char*>(header.data()), header.size());
+    const bool whole =
+        opened && opened->ReadSome({reinterpret_cast<char*>(header.data()), header.size()}) == header.size();
     size = {LittleEndian(header, WIDTH_AT), LittleEndian(header, HEIGHT_AT)};
-    if (!stream || header[KIND_AT] != UNCOMPRESSED_COLOR || header[DEPTH_AT] != CHANNELS * 8 ||
+    if (!whole || header[KIND_AT] != UNCOMPRESSED_COLOR || header[DEPTH_AT] != CHANNELS * 8 ||
         header[LAYOUT_AT] != TOP_FIRST_WITH_ALPHA) {
         throw std::runtime_error("it is missing or no picture");
     }
 }
 
 Vec2i PageFile::CheckWhole(const std::filesystem::path& file) {
-    const Vec2i size = PageFile(file).Size();
+    const PageFile page(file);
+    const Vec2i size = page.Size();
     const auto rowBytes = static_cast<std::uintmax_t>(size.x) * size.y * CHANNELS;
-    if (std::filesystem::file_size(file) < std::tuple_size_v<Header> + rowBytes)
-        throw std::runtime_error("it is cut short");
+    if (page.opened->Size() < std::tuple_size_v<Header> + rowBytes) throw std::runtime_error("it is cut short");
     return size;
 }
 
 std::span<const char> PageFile::ReadRows(int count) {
     rows.resize(static_cast<size_t>(count) * size.x * CHANNELS);
-    if (!stream.read(rows.data(), std::ssize(rows))) throw std::runtime_error("it is cut short");
+    if (opened->ReadSome(rows) < rows.size()) throw std::runtime_error("it is cut short");
     return rows;
 }

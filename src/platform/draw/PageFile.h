@@ -1,9 +1,10 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/storage/Files.h"
 
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,7 +15,7 @@ public:
     /// Blue, green, red and straight alpha.
     static constexpr int CHANNELS = 4;
 
-    /// Throws when the file is missing or no such picture.
+    /// Throws when the file is missing or no such picture, and as `Files::OpenFile` does.
     explicit PageFile(const std::filesystem::path& file);
 
     /// Throws, as the constructor does, and also when the file ends before its last row, without reading the rows.
@@ -26,7 +27,7 @@ public:
     std::span<const char> ReadRows(int count);
 
 private:
-    std::ifstream stream;
+    std::optional<Files::OpenFile> opened;
     Vec2i size{0};
     std::vector<char> rows;
 };

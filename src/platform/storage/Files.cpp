@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace Files {
 namespace {
@@ -31,7 +32,9 @@ public:
         if (number >= 0) close(number);
     }
 
-    const int number;
+    int Release() { return std::exchange(number, -1); }
+
+    int number;
 };
 
 std::string Fault() { return std::strerror(errno); }
@@ -89,14 +92,21 @@ std::string ReadAll(const Descriptor& in, const fs::path& file, size_t largest) 
     }
 }
 
-/// Opening without waiting matters for a pipe, which would otherwise wait for a writer for good.
-std::optional<std::string> ReadAt(int folder, const fs::path& name, const fs::path& shown, Kind kind) {
+/// Opening without waiting matters for a pipe, which would otherwise wait for a writer for good. -1 when there is no
+/// such file.
+int OpenAt(int folder, const fs::path& name, const fs::path& shown, Kind kind) {
     const bool noLink = kind == Kind::Outside;
     const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (noLink ? O_NOFOLLOW : 0);
-    const Descriptor in(openat(folder, name.c_str(), flags));
-    if (in.number < 0 && (errno == ENOENT || errno == ENOTDIR)) return {};
-    if (in.number < 0) RefuseOpening(shown, noLink);
-    return ReadAll(in, shown, noLink ? LARGEST_OUTSIDE : LARGEST_OWN);
+    const int opened = openat(folder, name.c_str(), flags);
+    if (opened < 0 && (errno == ENOENT || errno == ENOTDIR)) return -1;
+    if (opened < 0) RefuseOpening(shown, kind == Kind::Outside);
+    return opened;
+}
+
+std::optional<std::string> ReadAt(int folder, const fs::path& name, const fs::path& shown, Kind kind) {
+    const Descriptor in(OpenAt(folder, name, shown, kind));
+    if (in.number < 0) return {};
+    return ReadAll(in, shown, kind == Kind::Outside ? LARGEST_OUTSIDE : LARGEST_OWN);
 }
 
 /// A file too large for a size limit (ulimit -f) is a failed write like any other, not the end of the game.
@@ -204,6 +214,39 @@ size_t Append(const fs::path& file, std::string_view bytes) {
 }
 
 void Remove(const fs::path& file) { RemoveAt(AT_FDCWD, file, file); }
+
+std::optional<OpenFile> OpenFile::Open(const fs::path& file) {
+    Descriptor in(OpenAt(AT_FDCWD, file, file, Kind::Own));
+    if (in.number < 0) return {};
+    struct stat status {};
+    if (fstat(in.number, &status) != 0) CannotBe("read", file);
+    ExpectFile(status, file);
+    if (static_cast<uint64_t>(status.st_size) > LARGEST_OWN) RefuseSize(file, LARGEST_OWN);
+    return OpenFile(file, in.Release(), status.st_size);
+}
+
+OpenFile::OpenFile(fs::path file, int opened, uint64_t bytes)
+    : path(std::move(file)), descriptor(opened), size(bytes) {}
+
+OpenFile::OpenFile(OpenFile&& other) noexcept
+    : path(std::move(other.path)), descriptor(std::exchange(other.descriptor, -1)), size(other.size) {}
+
+OpenFile::~OpenFile() {
+    if (descriptor >= 0) close(descriptor);
+}
+
+size_t OpenFile::ReadSome(std::span<char> into) {
+    size_t filled = 0;
+    while (filled < into.size() && descriptor >= 0) {
+        const ssize_t count = read(descriptor, into.data() + filled, into.size() - filled);
+        if (count == 0) break;
+        if (count < 0 && errno != EINTR) CannotBe("read", path);
+        if (count > 0) filled += count;
+    }
+    return filled;
+}
+
+int OpenFile::Release() { return std::exchange(descriptor, -1); }
 
 DropFolder::DropFolder(fs::path folder)
     : path(std::move(folder)), descriptor(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {

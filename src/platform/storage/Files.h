@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,6 +35,35 @@ public:
 /// The file's bytes, or none when there is no such file. Throws `CannotOpen` as above, and `std::runtime_error` for a
 /// file larger than its kind allows, which is left unread.
 std::optional<std::string> Read(const std::filesystem::path& file, Kind kind = Kind::Own);
+
+/// A file of the game's own opened as `Read` opens it, for readers that take it a piece at a time: atlas pages, sounds
+/// and fonts. It is a regular file within `LARGEST_OWN`, opened without waiting on a pipe or a device.
+class OpenFile {
+public:
+    /// None when there is no such file. Throws as `Read` does.
+    static std::optional<OpenFile> Open(const std::filesystem::path& file);
+    OpenFile(OpenFile&& other) noexcept;
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    OpenFile& operator=(OpenFile&&) = delete;
+    ~OpenFile();
+
+    const std::filesystem::path& Path() const { return path; }
+    /// What it held when it was opened.
+    uint64_t Size() const { return size; }
+    /// The next bytes, as many as `into` holds; fewer only at the end of the file. Throws `CannotOpen` for a fault of
+    /// the disk.
+    size_t ReadSome(std::span<char> into);
+    /// Hands the descriptor to a reader that closes it; this one no longer reads.
+    int Release();
+
+private:
+    OpenFile(std::filesystem::path file, int opened, uint64_t bytes);
+
+    std::filesystem::path path;
+    int descriptor;
+    uint64_t size;
+};
 
 /// Replaces a file whole: written under a temporary name of its own, synced and renamed, so that a kill at any moment
 /// leaves the old or the new content. Makes missing folders. Throws when it cannot, a file size limit included. May be

@@ -205,6 +205,7 @@ TEST(Files, ReadAndRemoveOnlyRegularFilesAndReadEachWithinTheBoundOfItsKind) {
         const fs::path file = folder.Path() / planted.what;
         planted.make(file);
         EXPECT_THROW(Files::Read(file), Files::CannotOpen) << planted.what;
+        EXPECT_THROW(Files::OpenFile::Open(file), Files::CannotOpen) << planted.what;
         EXPECT_THROW(Files::Remove(file), Files::CannotOpen) << planted.what;
         EXPECT_TRUE(fs::exists(fs::symlink_status(file))) << planted.what;
     }
@@ -218,6 +219,22 @@ TEST(Files, ReadAndRemoveOnlyRegularFilesAndReadEachWithinTheBoundOfItsKind) {
                 HasSubstr("is a link"));
     Files::Remove(text);
     EXPECT_FALSE(fs::exists(text));
+}
+
+TEST(Files, AnOpenFileIsReadPieceByPieceWithinTheBoundOfTheGamesOwn) {
+    const TemporaryFolder folder;
+    const fs::path page = folder.Path() / "page.tga";
+    Files::Write(page, "0123456789");
+    std::optional<Files::OpenFile> opened = Files::OpenFile::Open(page);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->Size(), 10U);
+    std::string piece(4, ' ');
+    std::string read;
+    for (size_t count = 0; (count = opened->ReadSome(piece)) > 0;) read += piece.substr(0, count);
+    EXPECT_EQ(read, "0123456789");
+    EXPECT_FALSE(Files::OpenFile::Open(folder.Path() / "none.tga"));
+    fs::resize_file(page, Files::LARGEST_OWN + 1);
+    EXPECT_THAT(Thrown([&] { Files::OpenFile::Open(page); }), HasSubstr("page.tga is larger than the 64 MB"));
 }
 
 TEST(Files, AWriteNeverGoesThroughALinkPlantedBesideTheFile) {

@@ -1,5 +1,6 @@
 #include "platform/json/JsonMapper.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Utf8.h"
 
 #include <boost/core/demangle.hpp>
@@ -57,10 +58,14 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 /// Builds a value as the library's own parser does, but adds each member of an object without looking through those
-/// before it, which made a long object cost the square of its length. A name given twice still keeps its last value.
+/// before it, which made a long object cost the square of its length. A name given twice still keeps its last value,
+/// and is noted.
 class TreeBuilder {
 public:
     explicit TreeBuilder(Value& built) : root(built) {}
+
+    /// Where a member was named twice, as "clips[1].name".
+    const std::vector<std::string>& Repeated() const { return repeated; }
 
     bool null() { return Put(nullptr); }
     bool boolean(bool value) { return Put(value); }
@@ -85,6 +90,8 @@ private:
     /// An object or a list being read. The value it lies in does not move meanwhile, since its siblings come after.
     struct Level {
         Value* value;
+        /// What it lies under in the value around it: ".name" or "[3]".
+        std::string name;
         std::string key{};
         /// Where each member stands, once the object is long enough for looking through it to cost.
         std::unordered_map<std::string, std::ptrdiff_t> places{};
@@ -92,8 +99,14 @@ private:
     static constexpr size_t LONG_OBJECT = 16;
 
     bool Open(Value value) {
-        open.push_back({Place(std::move(value))});
+        std::string name = NameOfNext();
+        open.push_back({Place(std::move(value)), std::move(name)});
         return true;
+    }
+    std::string NameOfNext() const {
+        if (open.empty()) return "";
+        const Level& around = open.back();
+        return around.value->is_object() ? "." + around.key : fmt::format("[{}]", around.value->size());
     }
     bool Close() {
         open.pop_back();
@@ -110,6 +123,7 @@ private:
 
     Value& root;
     std::vector<Level> open;
+    std::vector<std::string> repeated;
 };
 
 Value* TreeBuilder::Place(Value value) {
@@ -136,7 +150,13 @@ Value* TreeBuilder::FindMember(Level& level) {
 }
 
 Value* TreeBuilder::PlaceMember(Level& level, Value value) {
-    if (Value* given = FindMember(level)) return &(*given = std::move(value));
+    if (Value* given = FindMember(level)) {
+        std::string path;
+        for (const Level& each : open) path += each.name;
+        path += "." + level.key;
+        repeated.push_back(path.starts_with('.') ? path.substr(1) : path);
+        return &(*given = std::move(value));
+    }
     auto& members = level.value->get_ref<Value::object_t&>();
     if (!level.places.empty()) level.places.emplace(level.key, std::ssize(members));
     members.Value::object_t::Container::emplace_back(std::move(level.key), std::move(value));
@@ -163,6 +183,10 @@ Value Parse(std::string_view text, std::string_view source) {
         Value parsed;
         TreeBuilder builder(parsed);
         Value::sax_parse(text, &builder);
+        if (const auto& repeated = builder.Repeated(); !repeated.empty()) {
+            const std::string more = repeated.size() > 1 ? fmt::format(", and {} more", repeated.size() - 1) : "";
+            Log::Notice(fmt::format("{}: {}: named twice; the last value is taken{}", source, Head(repeated[0]), more));
+        }
         return parsed;
     } catch (const Value::exception& error) {
         whole.Fail(ParseFault(error.what()));

@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 namespace {
 
 using nlohmann::json;
@@ -113,34 +115,36 @@ const std::vector<LoopLength> LOOP_LENGTHS{
     {1e30f, "a length of 1e+30 s is outside 0.001 s to 60 s; it is taken as "},
 };
 
-TEST(DamagedRigs, TheLoadingScreenLeavesWhateverTheLengthOfItsLoopingClip) {
+/// Plays on a game whose file has the clip at each of the lengths, and expects the notice of each.
+void PlayWithEachLoopLength(const std::string& file, const std::string& clip,
+                            const std::function<void(TestGame& game, float length)>& play) {
     for (const LoopLength& loop : LOOP_LENGTHS) {
-        json rig = ShippedJson("Rigs/Loading");
-        rig["clips"]["loading"]["length"] = loop.length;
+        json changed = ShippedJson(file);
+        changed["clips"][clip]["length"] = loop.length;
         TestGame game;
-        game.AddResource("Rigs/Loading", rig.dump());
+        game.AddResource(file, changed.dump());
         testing::internal::CaptureStderr();
-        EXPECT_NO_THROW(game.Settle()) << loop.length;
-        EXPECT_EQ(SceneLoader::ActiveName(), "HomeScene") << loop.length;
+        play(game, loop.length);
         EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(loop.notice)) << loop.length;
     }
 }
 
+TEST(DamagedRigs, TheLoadingScreenLeavesWhateverTheLengthOfItsLoopingClip) {
+    PlayWithEachLoopLength("Rigs/Loading", "loading", [](TestGame& game, float length) {
+        EXPECT_NO_THROW(game.Settle()) << length;
+        EXPECT_EQ(SceneLoader::ActiveName(), "HomeScene") << length;
+    });
+}
+
 TEST(DamagedRigs, ALevelPlaysOnWhateverTheLengthOfTheHintsLoopingClip) {
-    for (const LoopLength& loop : LOOP_LENGTHS) {
-        json animator = ShippedJson("Animators/Piece");
-        animator["clips"]["SuggestedMatch"]["length"] = loop.length;
-        TestGame game;
-        game.AddResource("Animators/Piece", animator.dump());
-        testing::internal::CaptureStderr();
+    PlayWithEachLoopLength("Animators/Piece", "SuggestedMatch", [](TestGame& game, float length) {
         game.Play(SketchLevel({"R R G R B", "O P Y B G", "Y B O P Y"}));
         game.Wait(7);
         const Ref<Animator> hinted = game.Board()->GetTile(1, 0)->Get<Animator>();
-        EXPECT_EQ(hinted->CurrentState(), "SuggestedMatch") << loop.length;
-        EXPECT_NO_THROW(game.Move({2, 0}, {3, 0})) << loop.length;
-        EXPECT_GT(game.Board()->gameState.score, 0) << loop.length;
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(loop.notice)) << loop.length;
-    }
+        EXPECT_EQ(hinted->CurrentState(), "SuggestedMatch") << length;
+        EXPECT_NO_THROW(game.Move({2, 0}, {3, 0})) << length;
+        EXPECT_GT(game.Board()->gameState.score, 0) << length;
+    });
 }
 
 struct MissingEvent {

@@ -3,6 +3,15 @@
 #include "platform/core/Log.h"
 #include "platform/core/Mailbox.h"
 
+namespace {
+
+/// The closing flag of the worker whose thread this is.
+thread_local const std::atomic<bool>* workerClosing = nullptr;
+
+} // namespace
+
+bool Worker::Closing() { return workerClosing && workerClosing->load(); }
+
 Worker::~Worker() {
     if (!thread.joinable()) return;
     {
@@ -30,6 +39,7 @@ void Worker::WaitUntilIdle() {
 }
 
 void Worker::Work() {
+    workerClosing = &closing;
     std::unique_lock lock(mutex);
     while (true) {
         changed.wait(lock, [this] { return closing || !tasks.empty(); });

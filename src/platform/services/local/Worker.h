@@ -12,6 +12,9 @@ class Mailbox;
 
 /// A thread that does jobs in the order given and reports to the main thread. It starts with its first job, and does
 /// all that are left before it is destroyed. A job must not hold its own worker, nor touch the game.
+///
+/// Once the worker is being destroyed, `Closing()` is true inside its jobs: a long one (a decode, a listing) checks it
+/// and gives up, so that quitting never waits on it, while short ones (an append, a rename) still finish.
 class Worker {
 public:
     explicit Worker(std::shared_ptr<Mailbox> reports) : mailbox(std::move(reports)) {}
@@ -32,6 +35,10 @@ public:
 
     void WaitUntilIdle();
 
+    /// Inside a job: its worker is being destroyed, and the job should end as soon as it can. False on any other
+    /// thread.
+    static bool Closing();
+
 private:
     struct Task {
         std::function<void()> job;
@@ -46,6 +53,6 @@ private:
     std::condition_variable changed;
     std::deque<Task> tasks;
     std::atomic<int> unfinished = 0;
-    bool closing = false;
+    std::atomic<bool> closing = false;
     std::thread thread;
 };

@@ -9,6 +9,8 @@ namespace {
 
 constexpr float QUEST_ROW_HEIGHT = 216;
 constexpr float MESSAGE_ROW_HEIGHT = 200;
+/// The size of a message row's text under its title.
+constexpr float MESSAGE_TEXT_SIZE = 34;
 /// Part of each row, so that a row that shrinks to nothing leaves no gap.
 constexpr float ROW_MARGIN = 7;
 
@@ -54,8 +56,11 @@ Ref<Object> AddMessageCard(BaseMessage& message, std::string_view icon, const ch
     const Ref<Object> card = AddCard(message.object, MESSAGE_ROW_HEIGHT);
     const Ref<Image> picture = AddFramedIcon(card, icon, {.at = {94, -90}, .anchor = Anchor::TOP_LEFT});
     message.notificationIcon = AddNoticeDot(picture->object, "New", {{-52, 54}, {48, 48}})->object;
-    message.titleText = AddLabel(card, "Title", "", Theme::Aligned(Theme::Heading(42), Align::Left),
-                                 {{-16, -46}, {350, 60}, Anchor::TOP});
+    // A long title takes a second line beside the picture, between the close button and the text, before it is cut.
+    TextStyle title = Theme::Aligned(Theme::Heading(42), Align::Left);
+    title.wrap = true;
+    message.titleText = AddLabel(card, "Title", "", title, {{47, -42}, {492, 60}, Anchor::TOP});
+    message.titleSmallest = MESSAGE_TEXT_SIZE * 2 / 3;
     message.openButton = AddPlainButton(card, std::string("Open") + name, openLabel, Hue::Blue,
                                         {{-106, -124}, {180, 88}, Anchor::TOP_RIGHT});
     message.closeButton = MakePlainButton(
@@ -83,16 +88,16 @@ void BuildQuestRow(Ref<Object> row) {
 void BuildGiftBoxRow(Ref<Object> row) {
     const Ref<GiftBoxMessageUI> message = row->Add<GiftBoxMessageUI>();
     const Ref<Object> card = AddMessageCard(*message, "icons/Gift", "GiftMessage", "Show");
-    message->messageText =
-        AddLabel(card, "Text", "", Theme::Aligned(Theme::Body(34), Align::Left), {{-16, -130}, {350, 90}, Anchor::TOP});
+    message->messageText = AddLabel(card, "Text", "", Theme::Aligned(Theme::Body(MESSAGE_TEXT_SIZE), Align::Left),
+                                    {{-16, -130}, {350, 90}, Anchor::TOP});
 }
 
 void BuildUpdateRow(Ref<Object> row) {
     const Ref<UpdateVersionMessageUI> message = row->Add<UpdateVersionMessageUI>();
     message->expandedHeight = 590;
     const Ref<Object> card = AddMessageCard(*message, "icons/Update", "UpdateMessage", "Read");
-    AddLabel(card, "Hint", "A new version is waiting for you", Theme::Aligned(Theme::Body(34), Align::Left),
-             {{-16, -130}, {350, 90}, Anchor::TOP});
+    AddLabel(card, "Hint", "A new version is waiting for you",
+             Theme::Aligned(Theme::Body(MESSAGE_TEXT_SIZE), Align::Left), {{-16, -130}, {350, 90}, Anchor::TOP});
     card->Add<Clip>();
     const Ref<Object> well = AddPicture(card, "Details", "ui/Inset", {{0, -308}, {710, 230}, Anchor::TOP})->object;
     message->messageText = AddLabel(well, "Text", "", Theme::Body(38), {.size = {660, 200}});

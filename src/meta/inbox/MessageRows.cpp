@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/animation/Animator.h"
 #include "platform/draw/Text.h"
+#include "platform/draw/TextFit.h"
 #include "platform/services/Services.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Controls.h"
@@ -30,7 +31,7 @@ void BaseMessage::OnCreate() {
 
 void BaseMessage::Init(const Messenger& shown) {
     message = shown;
-    titleText->text = message.messengerName;
+    titleText->text = TextFit::CutToFit(*titleText, message.messengerName, titleSmallest);
     messageText->text = message.description;
     closeButton->object->SetActive(!message.isNew);
 }

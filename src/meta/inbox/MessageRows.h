@@ -15,6 +15,8 @@ public:
     Ref<Button> closeButton;
     Ref<Text> titleText;
     Ref<Text> messageText;
+    /// The title wraps, and is cut rather than shrunk below this size.
+    float titleSmallest = 0;
     Ref<Object> notificationIcon;
     Messenger message;
     /// The list that fills the row, told of what happens to it; none for a row on its own.

@@ -149,6 +149,50 @@ TEST(PanelRows, EveryShippedMessageFitsItsRow) {
     }
 }
 
+float DrawnSize(Ref<Text> text) {
+    return TextLayout(text->text, text->style, text->object->LocalRect(), *App::GetFonts()).size;
+}
+
+// A title wraps to two lines before it gets smaller than two thirds of the text under it, and is cut after that.
+TEST(PanelRows, ALongMessageTitleWrapsAndIsCutRatherThanShrunk) {
+    const std::string sixty = "Forty new levels, a brand new boss and a sweeter map to roam";
+    const std::string longer = sixty + ", with more gifts on the way and friends to meet at every turn of it";
+    const std::string oneWord = std::string(70, 'W');
+    ASSERT_EQ(sixty.size(), 60U);
+    MapGame game;
+    game.Start();
+    for (const std::string& title : {sixty, longer, oneWord}) {
+        MessengerSystem::Instance().PushMessenger({.value = "9." + std::to_string(title.size()),
+                                                   .messengerName = title,
+                                                   .id = title,
+                                                   .messengeEvent = MessengerEvent::UpdateVersion});
+    }
+    game.Visit();
+    game.Use("InboxTab");
+    const auto rowOf = [](const std::string& title) {
+        for (const auto row : Object::FindAll<UpdateVersionMessageUI>()) {
+            if (row->message.id == title) return row;
+        }
+        return Ref<UpdateVersionMessageUI>();
+    };
+
+    for (const std::string& title : {sixty, longer, oneWord}) {
+        const Ref<UpdateVersionMessageUI> row = rowOf(title);
+        ASSERT_TRUE(row) << title;
+        const Ref<Text> under = row->titleText->object->Parent()->FindChild("Hint")->Get<Text>();
+        EXPECT_GE(DrawnSize(row->titleText), DrawnSize(under) * 2 / 3) << title;
+        const std::string& shown = row->titleText->text;
+        if (title == sixty) {
+            EXPECT_EQ(shown, title);
+        } else {
+            ASSERT_THAT(shown, testing::EndsWith("...")) << title;
+            EXPECT_THAT(title, testing::StartsWith(shown.substr(0, shown.size() - 3)));
+            EXPECT_GT(shown.size(), 20U) << "as much of the title as fits is shown";
+        }
+        EXPECT_EQ(row->message.messengerName, title) << "only the drawing is cut";
+    }
+}
+
 // A cloud message may bring a title of 60 letters and a text of 300; the notice shows them whole.
 TEST(PanelRows, TheLongestVersionNoticeFitsItsBox) {
     const std::string title = "Forty new levels, a brand new boss and a sweeter map to roam";

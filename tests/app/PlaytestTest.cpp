@@ -184,8 +184,9 @@ TEST_F(Programs, AFolderThatCannotBeWrittenIsNoSecondCopyAndTheBannerSaysWhy) {
     const std::vector<json> states = result.With("banner");
     ASSERT_EQ(states.size(), 2);
     EXPECT_EQ(states[0]["scene"], "HomeScene");
-    EXPECT_THAT(states[0]["banner"].get<std::string>(), testing::StartsWith("Progress cannot be saved: "));
-    EXPECT_THAT(states[0]["banner"].get<std::string>(), HasSubstr("Not a directory"));
+    EXPECT_THAT(states[0]["banner"].get<std::string>(),
+                testing::StartsWith("Progress cannot be saved. Something else"));
+    EXPECT_THAT(states[0]["banner"].get<std::string>(), HasSubstr("not a folder."));
     EXPECT_TRUE(states[1]["banner"].is_null());
 }
 

@@ -15,21 +15,24 @@ void BuildToast(Ref<Object> root) {
     AddLabel(pill, "Label", "", Theme::Body(44, WHITE), {.size = {780, 100}});
 }
 
-/// A cream ribbon across the top of the screen, over everything else.
+/// A cream ribbon under the map's top bar, beside the wheel and above the panel's tabs, over everything else.
 void AddSaveFaultBanner(Ref<Object> scene) {
     const Ref<Object> screen = AddCanvas(scene, "SaveFaultCanvas", {"Notices"})->object;
     const auto banner = screen->Add<SaveFaultBanner>();
-    banner->ribbon =
-        AddPicture(screen, "SaveFault", "ui/Pill", {.at = {0, -150}, .size = {1000, 180}, .anchor = Anchor::TOP})
-            ->object;
+    banner->ribbon = AddPicture(screen, "SaveFault", "ui/Pill",
+                                {.at = {-445, -245}, .size = {850, 150}, .anchor = Anchor::TOP_RIGHT})
+                         ->object;
     banner->ribbon->Add<CanvasGroup>();
     banner->ribbon->Add<Button>();
-    const Ref<Object> badge = AddPicture(banner->ribbon, "Badge", "ui/RoundOrange",
-                                         {.at = {92, 6}, .size = {108, 111}, .anchor = Anchor::LEFT})
-                                  ->object;
-    AddIcon(badge, "Glyph", "icons/Info", {.at = {0, 5}, .size = {66, 66}});
-    banner->message =
-        AddLabel(banner->ribbon, "Message", "", Theme::Body(38, Theme::DARK_CHOCOLATE), {{60, 4}, {800, 140}});
+    const Ref<Object> badge =
+        AddPicture(banner->ribbon, "Badge", "ui/RoundOrange", {.at = {76, 4}, .size = {96, 99}, .anchor = Anchor::LEFT})
+            ->object;
+    AddIcon(badge, "Glyph", "icons/Info", {.at = {0, 5}, .size = {58, 58}});
+    banner->headline = AddLabel(banner->ribbon, "Headline", "", Theme::Aligned(Theme::Heading(40), Align::Left),
+                                {{64, 34}, {660, 50}});
+    banner->reason =
+        AddLabel(banner->ribbon, "Reason", "", Theme::Aligned(Theme::Body(30, Theme::DARK_CHOCOLATE), Align::Left),
+                 {{64, -24}, {660, 76}});
 }
 
 } // namespace

@@ -2,28 +2,38 @@
 
 #include "foundation/Singleton.h"
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 class Text;
 
-/// Tells the player, over every scene, that progress is not reaching the disk, and why. It comes down when saving
-/// first fails in a run, and again whenever saving fails after it had worked; it goes after `seconds`, or at a tap,
-/// and never stops the game. Its builder gives it the ribbon, switched off, with a `Button` on it, and the text.
+/// Tells the player, over every scene, that progress is not reaching the disk, and why in plain words. It comes down
+/// when saving first fails in a run, whenever saving fails after it had worked, and on each new scene while saving
+/// still fails; it goes after `seconds`, or at a tap, and never stops the game. Its builder gives it the ribbon,
+/// switched off and clear of the top bars' controls, with a `Button` on it, and its two texts.
 class SaveFaultBanner : public Singleton<SaveFaultBanner> {
 public:
-    static constexpr const char* LEAD = "Progress cannot be saved: ";
+    static constexpr const char* HEADLINE = "Progress cannot be saved.";
 
     Ref<Object> ribbon;
-    Ref<Text> message;
+    Ref<Text> headline;
+    Ref<Text> reason;
     float seconds = 6;
 
-    /// What the banner says; empty while it is not shown.
+    /// What the banner says, its headline and then the reason; empty while it is not shown.
     std::string Shown() const;
     void Close();
+
+    /// Why saving fails, as a player would say it: from the system's words for the fault to what stands in the way,
+    /// naming the folder where that helps.
+    static std::string PlainReason(std::string_view fault, const std::filesystem::path& folder);
 
 private:
     void InitInAwake() override;
     void OnFrame() override;
+    void OnSceneLoaded(const std::string& scene);
+    void Show(const std::string& fault);
     Routine ShowFor(float showSeconds);
 
     /// Where the ribbon rests while it is shown.

@@ -36,7 +36,7 @@ protected:
     static std::string Banner() { return SaveFaultBanner::Instance->Shown(); }
 };
 
-constexpr const char* SAYS_WHY = "Progress cannot be saved: cannot make the folder ";
+constexpr const char* SAYS_WHY = "Progress cannot be saved. Something else stands where the game keeps its progress";
 
 TEST_F(SaveFaultBannerTest, TellsWhyOverEachScreenWhenSavingFailsFirstAndAfterItHadWorked) {
     SetSavingBlocked(true);
@@ -45,13 +45,16 @@ TEST_F(SaveFaultBannerTest, TellsWhyOverEachScreenWhenSavingFailsFirstAndAfterIt
     game.Wait(0.1);
     EXPECT_EQ(SceneLoader::ActiveName(), "HomeScene");
     EXPECT_THAT(Banner(), StartsWith(SAYS_WHY));
-    EXPECT_THAT(Banner(), HasSubstr(": Not a directory"));
+    EXPECT_THAT(Banner(), HasSubstr(game.DataFolder().string()));
+    EXPECT_THAT(Banner(), Not(HasSubstr("directory")));
     game.Wait(7);
     EXPECT_EQ(Banner(), "");
 
     OpenMap();
+    EXPECT_THAT(Banner(), StartsWith(SAYS_WHY)) << "a new scene tells it again";
+    game.Wait(7);
     SaveSomething(1);
-    EXPECT_EQ(Banner(), "") << "while saving goes on failing, the player has been told";
+    EXPECT_EQ(Banner(), "") << "while saving goes on failing, the player has been told on this scene";
     SetSavingBlocked(false);
     SaveSomething(2);
     EXPECT_EQ(Prefs::SaveFault(), std::nullopt);
@@ -66,6 +69,46 @@ TEST_F(SaveFaultBannerTest, TellsWhyOverEachScreenWhenSavingFailsFirstAndAfterIt
     game.Tap("SaveFault");
     game.Wait(0.5);
     EXPECT_EQ(Banner(), "");
+}
+
+TEST_F(SaveFaultBannerTest, LeavesTheMapsTopBarToThePlayer) {
+    SetSavingBlocked(true);
+    OpenMap();
+    ASSERT_THAT(Banner(), StartsWith(SaveFaultBanner::HEADLINE));
+    EXPECT_THAT(game.Controls(), testing::IsSupersetOf({"Home", "Stars", "Shop", "Wheel", "SaveFault"}));
+    game.Choose("Shop");
+    EXPECT_TRUE(game.IsShowing("ShopPopup"));
+    game.Choose("Close");
+    game.Choose("Home");
+    EXPECT_EQ(SceneLoader::ActiveName(), "HomeScene");
+    EXPECT_THAT(Banner(), StartsWith(SaveFaultBanner::HEADLINE));
+}
+
+TEST(SaveFaultBannerReason, TellsWhatStandsInTheWayInAPlayersWords) {
+    const std::string folder = "/home/ann/toffee (permission denied)";
+    const struct {
+        std::string fault, told;
+    } cases[]{
+        {folder + "/prefs.json cannot be written: No space left on device",
+         "There is no room left on the disk to save it."},
+        {folder + "/prefs.json cannot be written: Disk quota exceeded",
+         "There is no room left on the disk to save it."},
+        {folder + "/prefs.json cannot be opened: Permission denied",
+         "The game is not allowed to write in its folder " + folder + "."},
+        {"filesystem error: cannot rename: Read-only file system [a] [b]",
+         "The game is not allowed to write in its folder " + folder + "."},
+        {"cannot make the folder " + folder + ": Not a directory",
+         "Something else stands where the game keeps its progress, in " + folder + "."},
+        {folder + "/prefs.json is a link",
+         "Something else stands where the game keeps its progress, in " + folder + "."},
+        {folder + "/prefs.json cannot be written: Input/output error",
+         "The disk failed while the game was saving to " + folder + "."},
+        {folder + " is held by another copy of the game",
+         "Another copy of the game is using its folder " + folder + "."},
+        {folder + "/prefs.json cannot be written: no temporary name beside it is free",
+         "The game cannot write in its folder " + folder + "."},
+    };
+    for (const auto& [fault, told] : cases) EXPECT_EQ(SaveFaultBanner::PlainReason(fault, folder), told) << fault;
 }
 
 TEST_F(SaveFaultBannerTest, StaysOverALevelWithoutHoldingUpPlay) {

@@ -9,6 +9,7 @@
 #include "platform/core/PerGame.h"
 #include "platform/core/Utf8.h"
 #include "platform/draw/Text.h"
+#include "platform/draw/TextFit.h"
 #include "platform/objects/SceneLoader.h"
 #include "platform/storage/Folders.h"
 #include "platform/ui/Canvas.h"
@@ -69,14 +70,19 @@ std::string ShortenedFault(std::string message) {
     return message.substr(0, end) + "...";
 }
 
+/// A long name in a text, such as a folder's path, loses its middle rather than shrinking the whole text.
+void AddScreenText(Ref<Object> screen, std::string name, const std::string& text, TextStyle style, Place place) {
+    AddLabel(screen, std::move(name), TextFit::ShortenLongWords(text, style, place.size.x), style, place);
+}
+
 /// The fault that ended the start, on a plain screen: it needs no art, only the fonts.
 void BuildStartFaultScreen(const StartFault& fault) {
     const Ref<Object> screen = AddCanvas(Object::Create("StartFault"), "Screen", {"Default"})->object;
     AddShade(screen, "Backdrop", Theme::CREAM);
-    AddLabel(screen, "Title", fault.title, Theme::Heading(72), {{0, 300}, {960, 120}});
-    AddLabel(screen, "Fault", ShortenedFault(fault.fault), Theme::Body(48, Theme::DARK_CHOCOLATE),
-             {{0, 20}, {940, 400}});
-    AddLabel(screen, "Hint", fault.hint, Theme::Body(40, Theme::CARAMEL), {{0, -280}, {900, 160}});
+    AddScreenText(screen, "Title", fault.title, Theme::Heading(72), {{0, 300}, {960, 120}});
+    AddScreenText(screen, "Fault", ShortenedFault(fault.fault), Theme::Body(48, Theme::DARK_CHOCOLATE),
+                  {{0, 20}, {940, 400}});
+    AddScreenText(screen, "Hint", fault.hint, Theme::Body(40, Theme::CARAMEL), {{0, -280}, {900, 160}});
 }
 
 /// Held for as long as the game runs, so that a second copy on the same data folder cannot erase this one's progress.

@@ -4,6 +4,7 @@
 #include "platform/desktop/FontFiles.h"
 #include "platform/desktop/Window.h"
 #include "platform/draw/Text.h"
+#include "platform/draw/TextLayout.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 #include "support/DamagedFiles.h"
@@ -172,6 +173,32 @@ TEST(StartFault, ASecondCopyIsToldInTheWindowWhichFolderIsInUse) {
     EXPECT_EQ(Object::Find("Title")->Get<Text>()->text, "Toffee Trail is already running");
     EXPECT_THAT(Object::Find("Fault")->Get<Text>()->text, HasSubstr(profile.Path().string()));
     EXPECT_NE(App::DataFolder(), profile.Path()) << "the screen keeps nothing in the folder of the other copy";
+}
+
+// A path too long for a line loses its middle, so that the words around it keep their size.
+TEST(StartFault, ASecondCopysScreenKeepsItsSizeForALongFolderPath) {
+    const TemporaryFolder profile;
+    std::filesystem::path folder = profile.Path();
+    for (int depth = 0; depth < 6; ++depth) folder /= "a-folder-with-a-rather-long-name-" + std::to_string(depth);
+    std::filesystem::create_directories(folder);
+    const FolderLock firstCopy(folder);
+    std::optional<StartFault> fault;
+    try {
+        LaunchGame({.dataFolder = folder}, {});
+    } catch (const StartFault& error) {
+        fault.emplace(error);
+    }
+    ASSERT_TRUE(fault);
+    const auto engine = ShowStartFault({.dataFolder = profile.Path()}, std::make_shared<FontFiles>(), *fault);
+    for (const char* name : {"Fault", "Hint"}) {
+        const Ref<Text> text = Object::Find(name)->Get<Text>();
+        const TextLayout layout(text->text, text->style, text->object->LocalRect(), *App::GetFonts());
+        EXPECT_EQ(layout.size, text->style.size) << text->text;
+    }
+    const std::string shown = Object::Find("Fault")->Get<Text>()->text;
+    EXPECT_THAT(shown, testing::StartsWith("Another copy of the game keeps its progress in /"));
+    EXPECT_THAT(shown, HasSubstr("..."));
+    EXPECT_THAT(shown, testing::EndsWith("name-5."));
 }
 
 } // namespace

@@ -59,7 +59,7 @@ Ref<Object> AddMessageCard(BaseMessage& message, std::string_view icon, const ch
     // A long title takes a second line beside the picture, between the close button and the text, before it is cut.
     TextStyle title = Theme::Aligned(Theme::Heading(42), Align::Left);
     title.wrap = true;
-    message.titleText = AddLabel(card, "Title", "", title, {{47, -42}, {492, 60}, Anchor::TOP});
+    message.titleText = AddLabel(card, "Title", "", title, {{51, -42}, {484, 60}, Anchor::TOP});
     message.titleSmallest = MESSAGE_TEXT_SIZE * 2 / 3;
     message.openButton = AddPlainButton(card, std::string("Open") + name, openLabel, Hue::Blue,
                                         {{-106, -124}, {180, 88}, Anchor::TOP_RIGHT});

@@ -145,6 +145,10 @@ struct CollectSnailGoal : ClearAllGoal {
     std::string ToString() const override;
 };
 
+/// Whether the goal bar shows the goal as a widget of its own. The teddies have a panel of their own in the bar, and
+/// the bosses, the duel, the frog, the shapes and the snails are shown elsewhere.
+bool HasGoalWidget(const Goal& goal);
+
 /// The classic boss.
 struct KillBossGoal : ModeGoal {
     BossType bossType = BossType::None;

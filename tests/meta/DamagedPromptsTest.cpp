@@ -67,13 +67,12 @@ TEST(DamagedPrompts, AVersionNoticeShowsAReadableHeadOfEachTextAndNamesTheMessag
             EXPECT_THAT(notices, HasSubstr(sent.notice)) << label;
         }
 
-        // Put off, it becomes an inbox message with the same heads, which the inbox file keeps small.
+        // Put off, it becomes an inbox message of the texts as they came: only the notice's drawing is cut.
         game.Use("Later");
         game.Visit();
         ASSERT_EQ(MessengerSystem::Instance().Count(), 1) << label;
-        EXPECT_EQ(MessengerSystem::Instance().GetMessenger(0)->messengerName, sent.shownTitle) << label;
-        EXPECT_EQ(MessengerSystem::Instance().GetMessenger(0)->description, sent.shownMessage) << label;
-        EXPECT_LT(std::filesystem::file_size(game.DataFolder() / "MessengeData.json"), 2000u) << label;
+        EXPECT_EQ(MessengerSystem::Instance().GetMessenger(0)->messengerName, sent.title) << label;
+        EXPECT_EQ(MessengerSystem::Instance().GetMessenger(0)->description, sent.message) << label;
     }
 }
 

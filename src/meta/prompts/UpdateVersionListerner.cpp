@@ -18,8 +18,8 @@ namespace {
 constexpr float SHADE_ALPHA = 0.7f;
 constexpr float OPEN_SECONDS = 1;
 
-/// How much of a message's texts the notice and its inbox row can show at a size that still reads. A word is never
-/// broken across lines, so a long one shrinks its whole text.
+/// How much of a message's texts the notice can show at a size that still reads. A word is never broken across lines,
+/// so a long one shrinks its whole text.
 struct Room {
     size_t letters;
     size_t lines;
@@ -69,6 +69,8 @@ void UpdateVersionListerner::OnCreate() {
     Instance = this;
     Latest() = {};
     link = App::GetServices().StorePageAddress();
+    title = titleText->text;
+    message = messageText->text;
     backgroundImage->object->SetActive(false);
     updateButton->onClick.Subscribe(this, &UpdateVersionListerner::OnUpdateButtonClicked);
     laterButton->onClick.Subscribe(this, &UpdateVersionListerner::OnLaterButtonClicked);
@@ -89,12 +91,10 @@ void UpdateVersionListerner::Show(const CloudMessageController::Data& data) {
     };
     take("link", link);
     take(CloudMessageController::VESRION_KEY, Latest().updateVersion);
-    const auto fit = [&data](const char* key, Room room, std::string& into) {
-        if (const auto found = data.find(key); found != data.end())
-            into = Fitted(found->second, room, key, Latest().updateVersion);
-    };
-    fit("title", TITLE_ROOM, titleText->text);
-    fit("message", MESSAGE_ROOM, messageText->text);
+    take("title", title);
+    take("message", message);
+    titleText->text = Fitted(title, TITLE_ROOM, "title", Latest().updateVersion);
+    messageText->text = Fitted(message, MESSAGE_ROOM, "message", Latest().updateVersion);
 }
 
 void UpdateVersionListerner::AnimateIn() {
@@ -115,8 +115,8 @@ void UpdateVersionListerner::OnLaterButtonClicked() {
     backgroundImage->object->SetActive(false);
     Announcement& latest = Latest();
     latest.isStoreMessage = true;
-    latest.updateTitle = titleText->text;
-    latest.updateMessage = messageText->text;
+    latest.updateTitle = title;
+    latest.updateMessage = message;
     latest.updateLink = link;
     OnVersionUpdateClosed.Raise(latest);
 }

@@ -44,6 +44,9 @@ private:
     void AnimateIn();
 
     std::string link;
+    /// As the message brought them, or as authored; the notice draws only the head that fits it.
+    std::string title;
+    std::string message;
     bool isCloseButtonClicked = false;
 };
 

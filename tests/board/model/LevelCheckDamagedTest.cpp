@@ -206,7 +206,7 @@ TEST(LevelCheck, TakesBoardsAndGoalsThatTheFileProvidesFor) {
         LevelOfGoal(Goal("HoangTuEchGoal", R"("color": "Red")"), R"("frogData": [{"x": 0, "y": 0}, {"x": 1, "y": 0}])",
                     rock),
         LevelOfGoal(sixGoals),
-        // Goals without a widget in the goal bar take none of its room.
+        // Goals without a widget in the goal bar do not count against its six.
         LevelOfGoal(Goal("KillBossGoal", R"("bossType": "Fox")") + ", " + sixGoals, R"("boss": {"type": "Fox"})"),
         OnFirstCell(sixGoals + ", " + Goal("CollectSnailGoal", R"("note": 0)"),
                     TaggedRecord("SnailTile", R"("type": "RedCandy")")),

@@ -18,8 +18,8 @@ namespace {
 constexpr float SHADE_ALPHA = 0.7f;
 constexpr float OPEN_SECONDS = 1;
 
-/// How much of a message's texts the notice can show at a size that still reads. A word is never broken across lines,
-/// so a long one shrinks its whole text.
+/// How much of a message's texts the notice and its inbox row can show at a size that still reads. A word is never
+/// broken across lines, so a long one shrinks its whole text.
 struct Room {
     size_t letters;
     size_t lines;
@@ -43,18 +43,26 @@ size_t EndInRoom(std::string_view text, Room room) {
     return text.size();
 }
 
-/// The text, or the head of it that fits the room followed by "...", named on stderr.
-std::string Fitted(std::string_view text, Room room, std::string_view key, std::string_view version) {
+/// The text, or the head of it that fits the room followed by "...".
+std::string Fitted(std::string_view text, Room room) {
     const size_t end = EndInRoom(text, room);
-    if (end == text.size()) return std::string(text);
+    return end == text.size() ? std::string(text) : fmt::format("{}...", text.substr(0, end));
+}
+
+/// The same, and named on stderr when it is cut.
+std::string FittedAndNamed(std::string_view text, Room room, std::string_view key, std::string_view version) {
+    if (EndInRoom(text, room) == text.size()) return std::string(text);
     const std::string lines = room.lines == 1 ? "one line" : fmt::format("{} lines", room.lines);
     Log::Notice(
         fmt::format("The cloud message of version \"{}\": its {} of {} bytes does not fit the notice ({} letters "
                     "on {}, no word over {} letters); only its head is shown",
                     Json::Head(version), key, text.size(), room.letters, lines, room.wordLetters));
-    return fmt::format("{}...", text.substr(0, end));
+    return Fitted(text, room);
 }
 } // namespace
+
+std::string UpdateVersionListerner::FittedTitle(std::string_view title) { return Fitted(title, TITLE_ROOM); }
+std::string UpdateVersionListerner::FittedMessage(std::string_view message) { return Fitted(message, MESSAGE_ROOM); }
 
 UpdateVersionListerner::Announcement& UpdateVersionListerner::Latest() {
     static PerGame<Announcement> latest;
@@ -93,8 +101,8 @@ void UpdateVersionListerner::Show(const CloudMessageController::Data& data) {
     take(CloudMessageController::VESRION_KEY, Latest().updateVersion);
     take("title", title);
     take("message", message);
-    titleText->text = Fitted(title, TITLE_ROOM, "title", Latest().updateVersion);
-    messageText->text = Fitted(message, MESSAGE_ROOM, "message", Latest().updateVersion);
+    titleText->text = FittedAndNamed(title, TITLE_ROOM, "title", Latest().updateVersion);
+    messageText->text = FittedAndNamed(message, MESSAGE_ROOM, "message", Latest().updateVersion);
 }
 
 void UpdateVersionListerner::AnimateIn() {

@@ -1,4 +1,5 @@
 #include "meta/MapGame.h"
+#include "meta/inbox/MessageRows.h"
 #include "meta/inbox/MessengerSystem.h"
 #include "meta/prompts/MoreGames.h"
 #include "meta/prompts/UpdateVersionListerner.h"
@@ -67,13 +68,16 @@ TEST(DamagedPrompts, AVersionNoticeShowsAReadableHeadOfEachTextAndNamesTheMessag
             EXPECT_THAT(notices, HasSubstr(sent.notice)) << label;
         }
 
-        // Put off, it becomes an inbox message with the same heads, which the inbox file keeps small.
+        // Put off, it becomes an inbox message of the texts as they came, whose row shows the same heads.
         game.Use("Later");
         game.Visit();
         ASSERT_EQ(MessengerSystem::Instance().Count(), 1) << label;
-        EXPECT_EQ(MessengerSystem::Instance().GetMessenger(0)->messengerName, sent.shownTitle) << label;
-        EXPECT_EQ(MessengerSystem::Instance().GetMessenger(0)->description, sent.shownMessage) << label;
-        EXPECT_LT(std::filesystem::file_size(game.DataFolder() / "MessengeData.json"), 2000u) << label;
+        EXPECT_EQ(MessengerSystem::Instance().GetMessenger(0)->messengerName, sent.title) << label;
+        EXPECT_EQ(MessengerSystem::Instance().GetMessenger(0)->description, sent.message) << label;
+        game.Use("InboxTab");
+        const Ref<UpdateVersionMessageUI> row = Object::FindAll<UpdateVersionMessageUI>().at(0);
+        EXPECT_EQ(row->titleText->text, sent.shownTitle) << label;
+        EXPECT_EQ(row->messageText->text, sent.shownMessage) << label;
     }
 }
 

@@ -7,13 +7,14 @@
 #include "support/TestGame.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <thread>
 
 namespace {
 
 using namespace PictureFiles;
-using testing::HasSubstr;
+using testing::HasSubstr, testing::Not;
 
 void OfferGame(const TestGame& game, const std::string& name, const std::string& icon) {
     Files::Write(game.DataFolder() / "services/remote_settings.json",
@@ -75,21 +76,34 @@ TEST(MoreGames, AnIconIsFetchedOnceARunAndUnpackedAsideAtTheSizeItIsShown) {
     PictureCodec::Installed() = real;
 }
 
-TEST(MoreGames, ANameIsCutToOneLineOfTwentyLetters) {
+TEST(MoreGames, ANameIsShownWholeUpToSixtyLettersOnTwoLinesAndOnlyALongerOneIsCut) {
+    const std::string sixty = "Caramel Castle Adventures in the Land of Sweet Toffee Trails";
+    const std::string accented = "Caf\u00e9 Cr\u00e8me Br\u00fbl\u00e9e and the Sixty Letters of Sweet Toffee Trai";
     const std::vector<std::pair<std::string, std::string>> cases{
-        {std::string(20'000, 'n'), std::string(20, 'n') + "..."},
-        {"Fudge\\nFalls", "Fudge..."},
-        {"Caf\u00e9 of twenty letters", "Caf\u00e9 of twenty lette..."},
+        {sixty, sixty},
+        {sixty + "!", sixty + "..."},
+        {accented, accented},
+        {accented + "s", accented + "..."},
+        {std::string(20'000, 'n'), std::string(60, 'n') + "..."},
+        {"Fudge\\nFalls", "Fudge\nFalls"},
+        {"Fudge\\nFalls\\nAgain", "Fudge\nFalls..."},
         {"Fudge Falls", "Fudge Falls"},
     };
-    for (const auto& [name, shown] : cases) {
+    for (const auto& [sent, shown] : cases) {
         TestGame game;
-        OfferGame(game, name, "");
+        OfferGame(game, sent, "");
         testing::internal::CaptureStderr();
         game.Settle();
         const std::string notices = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(Button()->gameNameText->text, shown);
-        if (name != shown) EXPECT_THAT(notices, HasSubstr("MoreGame: item 1 has a name of"));
+        EXPECT_EQ(Button()->gameNameText->text, shown) << sent;
+        // The list keeps the name as it came; only the button's text is cut.
+        const std::string received = nlohmann::json::parse('"' + sent + '"').get<std::string>();
+        EXPECT_EQ(MoreGameController::Instance->GetItems().at(0).gameName, received) << sent;
+        if (shown == received) {
+            EXPECT_THAT(notices, Not(HasSubstr("MoreGame: item 1"))) << sent;
+        } else {
+            EXPECT_THAT(notices, HasSubstr("MoreGame: item 1 has a name of")) << sent;
+        }
     }
 }
 

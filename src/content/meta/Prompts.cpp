@@ -33,11 +33,16 @@ const RegisteredTemplate ratePopup{"Popups/RatePopup", BuildRatePopup};
 } // namespace
 
 void AddMoreGamesButton(Ref<Object> screen) {
-    const Place place{{-115, Theme::BANNER_HEIGHT + 115}, {150, 150}, Anchor::BOTTOM_RIGHT};
+    const Place place{{-115, Theme::BANNER_HEIGHT + 160}, {150, 150}, Anchor::BOTTOM_RIGHT};
     const Ref<Object> spot = AddGroup(screen, "OtherGame", place);
     const auto button = spot->Add<MoreGameButton>();
     button->iconImage = AddIcon(spot, "MoreGames", "icons/MoreGames", {.size = place.size});
-    button->gameNameText = AddLabel(spot, "Name", "", Theme::Outlined(32), {{0, -88}, {210, 48}});
+    // Two lines for the longest name shown whole, which reach left under the play button, towards the middle; their
+    // right end keeps to the screen's edge.
+    TextStyle name = Theme::Outlined(32);
+    name.wrap = true;
+    name.align = Align::Right;
+    button->gameNameText = AddLabel(spot, "Name", "", name, {{-135, -117}, {470, 78}});
     button->mainButton = MakePlainButton(button->iconImage->object);
 }
 

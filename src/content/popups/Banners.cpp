@@ -2,6 +2,7 @@
 
 #include "content/modes/Modes.h"
 #include "content/popups/PopupParts.h"
+#include "platform/ui/Layout.h"
 #include "scenes/popups/LevelCompletePopup.h"
 #include "scenes/popups/LevelGoalsPopup.h"
 #include "scenes/popups/RegenLevelPopup.h"
@@ -38,6 +39,7 @@ void BuildGoalsPopup(Ref<Object> root) {
     popup->collectShapePanel =
         AddQuest(body, "Shapes", "Match the shapes!", {"icons/ShapeFour", "icons/ShapeL", "icons/ShapeT"});
     popup->goalGroup = AddRow(body, "Goals", 16, {{130, -45}, {720, 204}});
+    popup->goalGroup->Get<LayoutGroup>()->shrinkToFit = true;
     popup->goalItemPrefab = GoalItemTemplate();
 
     popup->onOpen.Subscribe(popup, [popup] {

@@ -2,6 +2,7 @@
 
 #include "board/model/manager/PuzzleMatchManager.h"
 #include "content/board/Sparks.h"
+#include "platform/ui/Layout.h"
 #include "scenes/hud/StartGoalItem.h"
 #include "services/ads/AdPlacements.h"
 
@@ -30,7 +31,10 @@ Showcase AddShowcase(Ref<Object> parent, Vec2 at) {
     window->Add<Clip>();
     const Ref<Image> scenery = AddPicture(window, "Scenery", "hud/CollectBackground");
     AddPicture(frame, "Frame", "ui/PictureFrame", {.size = size});
-    return {frame, scenery, AddRow(frame, "Goals", 16, {.size = size})};
+    // A level may list more goals than the frame holds cards of at their full size.
+    const Ref<Object> goals = AddRow(frame, "Goals", 16, {.size = size - 40.f});
+    goals->Get<LayoutGroup>()->shrinkToFit = true;
+    return {frame, scenery, goals};
 }
 
 void AddHostess(Ref<Object> body, std::string_view clip) {

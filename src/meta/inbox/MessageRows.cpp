@@ -4,6 +4,7 @@
 #include "meta/inbox/MesseageUIController.h"
 #include "meta/inbox/MessengerSystem.h"
 #include "meta/panel/QuestAndMessengePopup.h"
+#include "meta/prompts/UpdateVersionListerner.h"
 #include "platform/Engine.h"
 #include "platform/animation/Animator.h"
 #include "platform/draw/Text.h"
@@ -64,6 +65,12 @@ void BaseMessage::OnCloseButtonClicked() {
 void GiftBoxMessageUI::OpenButtonClicked() {
     BaseMessage::OpenButtonClicked();
     QuestAndMessengePopup::instance->GotoGiftBoxInMap(message);
+}
+
+void UpdateVersionMessageUI::Init(const Messenger& shown) {
+    BaseMessage::Init(shown);
+    titleText->text = UpdateVersionListerner::FittedTitle(message.messengerName);
+    messageText->text = UpdateVersionListerner::FittedMessage(message.description);
 }
 
 void UpdateVersionMessageUI::OnCreate() {

@@ -22,7 +22,7 @@ public:
     /// The list that fills the row, told of what happens to it; none for a row on its own.
     Ref<MesseageUIController> messeageUIController;
 
-    void Init(const Messenger& shown);
+    virtual void Init(const Messenger& shown);
     /// Shows a message in a row that may have shown another, as the player left it.
     void Refill(const Messenger& shown, bool opened, bool expanded);
     virtual void OpenButtonClicked();
@@ -49,6 +49,8 @@ public:
     Ref<Button> downloadButton;
     float expandedHeight = 650;
 
+    /// The message keeps the announcement's texts as they came; the row shows the heads that the notice has room for.
+    void Init(const Messenger& shown) override;
     void OpenButtonClicked() override;
     void Expand();
     void OnDownloadButtonClicked();

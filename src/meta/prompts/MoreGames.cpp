@@ -34,29 +34,37 @@ void LeaveOutGamesWithoutAddress(std::vector<MoreGameItem>& items) {
     });
 }
 
-constexpr size_t NAME_LETTERS = 20;
+/// The most of a name that two lines under the icon show at a size that still reads.
+constexpr size_t NAME_LETTERS = 60;
+constexpr size_t NAME_LINES = 2;
 
-/// Where a UTF-8 name must be cut to fit one line of `NAME_LETTERS`, or its size when it fits.
+/// Where a UTF-8 name must be cut to fit `NAME_LETTERS` on `NAME_LINES`, or its size when it fits.
 size_t EndOfHead(std::string_view name) {
     size_t letters = 0;
+    size_t lines = 1;
     for (size_t at = 0; at < name.size(); ++at) {
-        if (name[at] == '\n' || (Utf8::StartsLetter(name[at]) && ++letters > NAME_LETTERS)) return at;
+        if (name[at] == '\n' && ++lines > NAME_LINES) return at;
+        if (Utf8::StartsLetter(name[at]) && ++letters > NAME_LETTERS) return at;
     }
     return name.size();
 }
 
-/// A name is shown on one line under the icon, so a longer one is cut there, named on stderr.
-void FitNames(std::vector<MoreGameItem>& items) {
+/// The name as the button shows it: whole, or the head that fits followed by "...".
+std::string Shown(const std::string& name) {
+    const size_t end = EndOfHead(name);
+    return end == name.size() ? name : name.substr(0, end) + "...";
+}
+
+/// A name too long for the button is kept whole in the list, and only its head is shown, so it is named on stderr.
+void NoteLongNames(const std::vector<MoreGameItem>& items) {
     size_t number = 0;
-    for (MoreGameItem& item : items) {
+    for (const MoreGameItem& item : items) {
         ++number;
-        const size_t end = EndOfHead(item.gameName);
-        if (end == item.gameName.size()) continue;
-        Log::Notice(fmt::format("{}: item {} has a name of {} bytes (\"{}\"), more than one line of {} letters; only "
+        if (EndOfHead(item.gameName) == item.gameName.size()) continue;
+        Log::Notice(fmt::format("{}: item {} has a name of {} bytes (\"{}\"), more than {} letters on {} lines; only "
                                 "its head is shown",
                                 MoreGameController::ItemRemoteKey, number, item.gameName.size(),
-                                Json::Head(item.gameName), NAME_LETTERS));
-        item.gameName = item.gameName.substr(0, end) + "...";
+                                Json::Head(item.gameName), NAME_LETTERS, NAME_LINES));
     }
 }
 
@@ -72,7 +80,7 @@ void MoreGameController::OnSettingsUpdated() {
     try {
         auto received = Json::Read<MoreGamItemWrapper>(text, ItemRemoteKey);
         LeaveOutGamesWithoutAddress(received.items);
-        FitNames(received.items);
+        NoteLongNames(received.items);
         if (received.items.empty()) return;
         itemsWrapper = std::move(received);
         OnMoreGameItemLoaded.Raise();
@@ -95,7 +103,7 @@ void MoreGameButton::CheckAndLoadMoreGame() {
 
 void MoreGameButton::ShowMoreGame(const MoreGameItem& item) {
     currentItem = item;
-    gameNameText->text = item.gameName;
+    gameNameText->text = Shown(item.gameName);
     if (item.iconGameUrl.empty()) return;
     const auto showIcon = [this, address = item.iconGameUrl](const Sprite& icon) {
         // Another game may have been picked while this icon was on its way.

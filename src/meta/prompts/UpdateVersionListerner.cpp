@@ -43,18 +43,26 @@ size_t EndInRoom(std::string_view text, Room room) {
     return text.size();
 }
 
-/// The text, or the head of it that fits the room followed by "...", named on stderr.
-std::string Fitted(std::string_view text, Room room, std::string_view key, std::string_view version) {
+/// The text, or the head of it that fits the room followed by "...".
+std::string Fitted(std::string_view text, Room room) {
     const size_t end = EndInRoom(text, room);
-    if (end == text.size()) return std::string(text);
+    return end == text.size() ? std::string(text) : fmt::format("{}...", text.substr(0, end));
+}
+
+/// The same, and named on stderr when it is cut.
+std::string FittedAndNamed(std::string_view text, Room room, std::string_view key, std::string_view version) {
+    if (EndInRoom(text, room) == text.size()) return std::string(text);
     const std::string lines = room.lines == 1 ? "one line" : fmt::format("{} lines", room.lines);
     Log::Notice(
         fmt::format("The cloud message of version \"{}\": its {} of {} bytes does not fit the notice ({} letters "
                     "on {}, no word over {} letters); only its head is shown",
                     Json::Head(version), key, text.size(), room.letters, lines, room.wordLetters));
-    return fmt::format("{}...", text.substr(0, end));
+    return Fitted(text, room);
 }
 } // namespace
+
+std::string UpdateVersionListerner::FittedTitle(std::string_view title) { return Fitted(title, TITLE_ROOM); }
+std::string UpdateVersionListerner::FittedMessage(std::string_view message) { return Fitted(message, MESSAGE_ROOM); }
 
 UpdateVersionListerner::Announcement& UpdateVersionListerner::Latest() {
     static PerGame<Announcement> latest;
@@ -69,6 +77,8 @@ void UpdateVersionListerner::OnCreate() {
     Instance = this;
     Latest() = {};
     link = App::GetServices().StorePageAddress();
+    title = titleText->text;
+    message = messageText->text;
     backgroundImage->object->SetActive(false);
     updateButton->onClick.Subscribe(this, &UpdateVersionListerner::OnUpdateButtonClicked);
     laterButton->onClick.Subscribe(this, &UpdateVersionListerner::OnLaterButtonClicked);
@@ -89,12 +99,10 @@ void UpdateVersionListerner::Show(const CloudMessageController::Data& data) {
     };
     take("link", link);
     take(CloudMessageController::VESRION_KEY, Latest().updateVersion);
-    const auto fit = [&data](const char* key, Room room, std::string& into) {
-        if (const auto found = data.find(key); found != data.end())
-            into = Fitted(found->second, room, key, Latest().updateVersion);
-    };
-    fit("title", TITLE_ROOM, titleText->text);
-    fit("message", MESSAGE_ROOM, messageText->text);
+    take("title", title);
+    take("message", message);
+    titleText->text = FittedAndNamed(title, TITLE_ROOM, "title", Latest().updateVersion);
+    messageText->text = FittedAndNamed(message, MESSAGE_ROOM, "message", Latest().updateVersion);
 }
 
 void UpdateVersionListerner::AnimateIn() {
@@ -115,8 +123,8 @@ void UpdateVersionListerner::OnLaterButtonClicked() {
     backgroundImage->object->SetActive(false);
     Announcement& latest = Latest();
     latest.isStoreMessage = true;
-    latest.updateTitle = titleText->text;
-    latest.updateMessage = messageText->text;
+    latest.updateTitle = title;
+    latest.updateMessage = message;
     latest.updateLink = link;
     OnVersionUpdateClosed.Raise(latest);
 }

@@ -5,6 +5,7 @@
 #include "services/CloudMessageController.h"
 
 #include <string>
+#include <string_view>
 
 struct UpdateData {
     std::string updateTitle{}, updateMessage{}, updateLink{};
@@ -24,6 +25,10 @@ public:
     static inline Ref<UpdateVersionListerner> Instance;
     static inline Event<const UpdateData&> OnVersionUpdateClosed;
     static Announcement& Latest();
+    /// The head of an announcement's title or text that the notice, and the inbox row that it becomes, have room for:
+    /// the whole when it fits, else the head followed by "...".
+    static std::string FittedTitle(std::string_view title);
+    static std::string FittedMessage(std::string_view message);
 
     Ref<Text> titleText;
     Ref<Text> messageText;
@@ -44,6 +49,9 @@ private:
     void AnimateIn();
 
     std::string link;
+    /// As the message brought them, or as authored; the notice draws only the head that fits it.
+    std::string title;
+    std::string message;
     bool isCloseButtonClicked = false;
 };
 

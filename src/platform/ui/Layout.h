@@ -17,6 +17,9 @@ public:
     float alignment = 0.5f;
     /// Makes the object as long as the line, as the content of a scroll view needs.
     bool fitToChildren = false;
+    /// Shrinks every child alike, gaps kept, when the line would be longer than the object, so that none spills out.
+    /// The children's scale is then the group's to set.
+    bool shrinkToFit = false;
 
     /// Lines the children up now, for a caller that needs their places in the same frame.
     void Arrange();

@@ -59,7 +59,7 @@ void GameUi::SetGoals(const std::vector<std::shared_ptr<Goal>>& goals, bool scal
         if (goal->As<CollectAllTeddiesGoal>()) {
             teddyUiController->object->SetActive(true);
             teddyUiController->Setup(static_cast<int>(level.teddies.size()));
-        } else if (goal->As<CollectGoal>() && !goal->As<CollectSnailGoal>()) {
+        } else if (HasGoalWidget(*goal)) {
             AddGoalWidget(std::static_pointer_cast<CollectGoal>(goal), level,
                           static_cast<CuteAnimalType>(animal % CuteAnimal::KIND_COUNT));
         } else {

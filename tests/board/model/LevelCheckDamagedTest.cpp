@@ -157,10 +157,15 @@ TEST(LevelCheck, RefusesLevelsThatCanNeverBeWonOrShown) {
          "availableColors[4]: Red is named twice, and refills would bring it twice as often"},
         {OpenBoard(6, 6, R"(["Red", "Blue", "Green", "Blue", "Yellow"])"), "availableColors[3]: Blue is named twice"},
         {LevelOfGoal(cherries, exit, hole), "bringdownPositions[1]: (0, 0) is a hole"},
-        {LevelOfGoal(cherries, exit, rock), "bringdownPositions[1]: (0, 0) holds an unbreakable block"},
+        {LevelOfGoal(cherries, exit, rock),
+         "bringdownPositions[1]: (0, 0) holds an unbreakable block, and no moving floor carries it off"},
+        {LevelOfGoal(cherries, exit + R"(, "floors": [[{"x": 1, "y": 0}, {"x": 2, "y": 0}]])", rock),
+         "bringdownPositions[1]: (0, 0) holds an unbreakable block, and no moving floor carries it off"},
         {LevelOfGoal(frog, R"("frogData": [{"x": 1, "y": 0}, {"x": 0, "y": 0}, {"x": 0, "y": 1}])", rock),
          "frogData[1]: (0, 0) holds an unbreakable block"},
-        {LevelOfGoal(sevenGoals), "goals: 7 goals, but the goal bar shows 6"},
+        {LevelOfGoal(sevenGoals), "goals: 7 goals with a widget, but the goal bar shows 6"},
+        {LevelOfGoal(Goal("KillBossGoal", R"("bossType": "Fox")") + ", " + sevenGoals, R"("boss": {"type": "Fox"})"),
+         "goals: 7 goals with a widget, but the goal bar shows 6"},
     });
 }
 
@@ -168,6 +173,7 @@ TEST(LevelCheck, TakesBoardsAndGoalsThatTheFileProvidesFor) {
     const std::string rock = TaggedRecord("SpecialBlockTile", R"("type": "Unbreakable")");
     std::string sixGoals = Goal("CollectCandyGoal");
     for (int goal = 1; goal < 6; ++goal) sixGoals += ", " + Goal("CollectCandyGoal");
+    const std::string cherries = Goal("CollectCollectableGoal", R"("collectableType": "Cherry", "amount": 2)");
     const std::vector<std::string> accepted{
         OnFirstCell(Goal("CollectCandyGoal", R"("candyType": "Purple", "amount": 5)"),
                     TaggedRecord("SpecialCandyTile", R"("type": "PurpleCandyWrapped")")),
@@ -200,6 +206,14 @@ TEST(LevelCheck, TakesBoardsAndGoalsThatTheFileProvidesFor) {
         LevelOfGoal(Goal("HoangTuEchGoal", R"("color": "Red")"), R"("frogData": [{"x": 0, "y": 0}, {"x": 1, "y": 0}])",
                     rock),
         LevelOfGoal(sixGoals),
+        // Goals without a widget in the goal bar do not count against its six.
+        LevelOfGoal(Goal("KillBossGoal", R"("bossType": "Fox")") + ", " + sixGoals, R"("boss": {"type": "Fox"})"),
+        OnFirstCell(sixGoals + ", " + Goal("CollectSnailGoal", R"("note": 0)"),
+                    TaggedRecord("SnailTile", R"("type": "RedCandy")")),
+        // A moving floor carries the block off the exit, and brings it back in turn.
+        LevelOfGoal(cherries,
+                    R"("bringdownPositions": [{"x": 0, "y": 0}], "floors": [[{"x": 0, "y": 0}, {"x": 1, "y": 0}]])",
+                    rock),
     };
     TestEngine engine;
     for (const std::string& text : accepted) {

@@ -94,6 +94,29 @@ TEST_F(UiTest, AScrollViewClipsTakesOverDragsCoastsAndStopsAtItsEnds) {
     EXPECT_FLOAT_EQ(view->NormalizedPosition(), 1);
 }
 
+TEST_F(UiTest, ARowThatShrinksToFitKeepsItsChildrenInsideAndApartAtTheirGaps) {
+    const Ref<Object> row = AddBox(canvas, "Row", {700, 300});
+    row->Add<HorizontalLayoutGroup>(20.f)->shrinkToFit = true;
+    // Two fit at their size; five need 1080 of the 700, and shrink to share the 620 that the gaps leave.
+    for (const auto& [count, scale] : {std::pair{2, 1.f}, {5, 0.62f}}) {
+        for (const auto& child : row->ChildList()) child->Destroy();
+        game.Frames();
+        std::vector<Ref<Object>> children;
+        for (int child = 0; child < count; ++child) children.push_back(AddBox(row, std::to_string(child), {200, 200}));
+        game.Frames();
+        const Rect room = row->WorldRect();
+        const float gap = 20 * room.Size().x / 700;
+        for (size_t child = 0; child < children.size(); ++child) {
+            const Rect rect = children[child]->WorldRect();
+            EXPECT_FLOAT_EQ(children[child]->Scale().x, scale) << count;
+            EXPECT_GE(rect.min.x, room.min.x - 1e-4f) << count;
+            EXPECT_LE(rect.max.x, room.max.x + 1e-4f) << count;
+            EXPECT_NEAR(rect.Center().y, room.Center().y, 1e-4f) << count;
+            if (child > 0) EXPECT_NEAR(rect.min.x - children[child - 1]->WorldRect().max.x, gap, 1e-4f) << count;
+        }
+    }
+}
+
 TEST_F(UiTest, ASliderFollowsThePointerAndAToggleItsClicks) {
     const auto slider = AddBox(canvas, "Slider", {4 * Screen::PIXELS_PER_UNIT, 50})->Add<Slider>();
     game.Pointer(Kind::Press, {-1, 0});

@@ -5,11 +5,13 @@
 #include "foundation/GameSetting.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
+#include "scenes/hud/StartGoalItem.h"
 #include "scenes/map/Culling.h"
 #include "scenes/map/LevelButton.h"
 #include "scenes/map/LevelScene.h"
 #include "scenes/map/MapBars.h"
 #include "scenes/map/StarSystem.h"
+#include "scenes/popups/StartGamePopup.h"
 
 class LevelMap : public ScreensTest {
 protected:
@@ -137,4 +139,31 @@ TEST_F(LevelMap, AfterTheLastLevelOpensAtItWithTheAvatarOnIt) {
     EXPECT_TRUE(The<LevelScene>()->scrollRect->interactable);
     game.Choose("Level" + std::to_string(LAST));
     EXPECT_THAT(PopupTexts(), Contains("Level " + std::to_string(LAST)));
+}
+
+TEST_F(LevelMap, TheStartPopupShowsEveryGoalOfALevelOfManyInsideItsFrame) {
+    Level level = SmallLevel(5, 99);
+    level.id = 1;
+    level.goals.clear();
+    for (int goal = 0; goal < 6; ++goal) {
+        auto candies = std::make_shared<CollectCandyGoal>();
+        candies->candyType = CandyColor::Blue;
+        candies->amount = goal + 1;
+        level.goals.push_back(candies);
+    }
+    level.goals.push_back(std::make_shared<CollectSnailGoal>());
+    level.tiles[0] = std::make_shared<SnailTile>();
+    game.AddLevel(level);
+    OpenMapAt(2);
+    game.Choose("Level1");
+    ASSERT_THAT(game.Popups(), ElementsAre("StartGamePopup"));
+
+    const Ref<Object> row = The<StartGamePopup>()->itemHolder;
+    const Rect frame = row->Parent()->WorldRect();
+    const std::vector<Ref<StartGoalItem>> cards = row->AllInChildren<StartGoalItem>();
+    ASSERT_EQ(cards.size(), 7u);
+    for (const Ref<StartGoalItem> card : cards) {
+        const Rect rect = card->object->WorldRect();
+        EXPECT_TRUE(frame.Contains(rect.min) && frame.Contains(rect.max)) << card->object->name;
+    }
 }

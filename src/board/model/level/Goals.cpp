@@ -92,4 +92,8 @@ std::string KillBossGoal::ToString() const { return "Kill the Boss:  " + NameOf(
 std::string KillNewBoss1Goal::ToString() const { return "Kill New Boss 1:  " + NameOf(color); }
 std::string HoangTuEchGoal::ToString() const { return "Hoang Tu Ech"; }
 
+bool HasGoalWidget(const Goal& goal) {
+    return goal.As<CollectGoal>() && !goal.As<CollectAllTeddiesGoal>() && !goal.As<CollectSnailGoal>();
+}
+
 } // namespace Cordale::Game::Common

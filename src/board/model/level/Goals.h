@@ -145,6 +145,10 @@ struct CollectSnailGoal : ClearAllGoal {
     std::string ToString() const override;
 };
 
+/// Whether the goal bar shows the goal as a widget of its own. The teddies and the snails have counters of their own,
+/// and the bosses, the duel, the frog and the shapes are shown by their modes.
+bool HasGoalWidget(const Goal& goal);
+
 /// The classic boss.
 struct KillBossGoal : ModeGoal {
     BossType bossType = BossType::None;

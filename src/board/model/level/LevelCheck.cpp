@@ -64,6 +64,20 @@ bool HoldsUnbreakable(const LevelTile& cell) {
     return block && block->type == SpecialBlockType::Unbreakable;
 }
 
+/// Whether a moving floor runs through the cell and brings it, in turn, a cell without a block that never breaks: a
+/// floor carries every piece on it, blocks too. The floors themselves are checked later, so this takes them as they
+/// come.
+bool AFloorClears(const Level& level, Vec2i cell) {
+    const auto holds = [cell](FloorData step) { return Vec2i(step.x, step.y) == cell; };
+    const auto isOpen = [&level](FloorData step) {
+        const Vec2i at{step.x, step.y};
+        return LevelExtension::IsValidatePosition(level, at) && !HoldsUnbreakable(CellAt(level, at));
+    };
+    return std::ranges::any_of(level.floors, [&](const std::vector<FloorData>& chain) {
+        return std::ranges::any_of(chain, holds) && std::ranges::any_of(chain, isOpen);
+    });
+}
+
 /// A cell that a piece can come to: on the board, no hole, and no block that never breaks.
 void RequireOpenCell(const Level& level, Vec2i cell, std::string_view member) {
     RequireRealCell(level, cell, member);
@@ -127,7 +141,9 @@ void CheckBoard(const Level& level) {
     CheckEach(level.tiles, "tiles", CheckCell);
     Require(!std::ranges::all_of(level.tiles, &LevelTile::IsHole), "tiles", "nothing but holes");
     CheckEach(level.bringdownPositions, "bringdownPositions", [&](Coor exit, const std::string& name) {
-        RequireOpenCell(level, {exit.x, exit.y}, name);
+        RequireRealCell(level, {exit.x, exit.y}, name);
+        Require(!HoldsUnbreakable(CellAt(level, {exit.x, exit.y})) || AFloorClears(level, {exit.x, exit.y}), name,
+                fmt::format("({}, {}) holds an unbreakable block, and no moving floor carries it off", exit.x, exit.y));
     });
 }
 
@@ -434,8 +450,10 @@ bool MustComeFirst(const Goal& goal) {
 
 void CheckGoals(const Level& level) {
     Require(!level.goals.empty(), "goals", "is empty");
-    Require(std::ssize(level.goals) <= MAX_GOALS, "goals",
-            fmt::format("{} goals, but the goal bar shows {}", level.goals.size(), MAX_GOALS));
+    const auto widgets =
+        std::ranges::count_if(level.goals, [](const auto& goal) { return goal && HasGoalWidget(*goal); });
+    Require(widgets <= MAX_GOAL_WIDGETS, "goals",
+            fmt::format("{} goals with a widget, but the goal bar shows {}", widgets, MAX_GOAL_WIDGETS));
     CheckEach(level.goals, "goals", [&](const std::shared_ptr<Goal>& goal, const std::string& name) {
         Require(goal != nullptr, name, "is null");
         Require(goal == level.goals.front() || !MustComeFirst(*goal), name,

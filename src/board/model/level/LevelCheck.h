@@ -25,9 +25,9 @@ inline constexpr int MIN_PLAIN_COLORS = 3;
 /// cells make new lines about as fast as the cascade clears them, and the player waits long or for ever.
 inline constexpr int MOST_CELLS_OF_THREE_COLORS = 25;
 inline constexpr int MOST_CELLS_OF_FOUR_COLORS = 63;
-/// The goal bar gives each goal an animal of its own kind, and there are six kinds; it holds six widgets side by side,
-/// five at their full size and a sixth by making them all a little smaller.
-inline constexpr int MAX_GOALS = 6;
+/// The goal bar gives each goal widget an animal of its own kind, and there are six kinds; it holds six widgets side by
+/// side, five at their full size and a sixth by making them all a little smaller. Goals without a widget do not count.
+inline constexpr int MAX_GOAL_WIDGETS = 6;
 /// The most moves, health or things to collect.
 inline constexpr int MAX_AMOUNT = 1'000'000;
 /// The highest score a star may ask for: far above any play, and far below where the score stops growing.

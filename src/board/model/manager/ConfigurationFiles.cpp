@@ -1,5 +1,6 @@
-// How the two configurations are written in their files, and how they are read: each value that does not read, or
-// lies outside what the game can play with, is named on stderr and replaced by its built-in value.
+// How the two configurations are written in their files, and how they are read: a member left out keeps its value at
+// creation, and each value that does not read, or lies outside what the game can play with, is named on stderr and
+// replaced by its built-in value.
 
 #include "board/model/level/EnumDescriptions.h"
 #include "board/model/manager/GameConfiguration.h"
@@ -100,8 +101,8 @@ std::optional<std::string> FaultOf(const std::vector<std::shared_ptr<ScoreOverri
 std::string Shown(int value) { return std::to_string(value); }
 template <class Value> std::string Shown(const Value& /*whole*/) { return "value"; }
 
-/// Reads `path` member by member. A member that the file leaves out takes the built-in value, and so does one that does
-/// not read or is out of its range, with a notice.
+/// Reads `path` member by member. A member that the file leaves out keeps its value at creation. One that does not
+/// read, or whose value is out of its range, takes the built-in value, with a notice.
 template <class Record>
 Record ReadChecked(std::string_view path, const Record& builtIn,
                    const std::function<Range(std::string_view)>& rangeOf) {
@@ -115,16 +116,16 @@ Record ReadChecked(std::string_view path, const Record& builtIn,
         return builtIn;
     }
     const Json::Place whole{source};
-    Record record = builtIn;
+    Record record{};
     boost::mp11::mp_for_each<Json::Detail::Members<Record>>([&](auto member) {
-        const auto found = json.find(member.name);
-        if (found == json.end()) return;
         auto& value = record.*member.pointer;
+        const auto found = json.find(member.name);
         std::string fault;
         try {
-            value = Json::FromValue<std::remove_reference_t<decltype(value)>>(*found, {member.name, &whole});
+            if (found != json.end())
+                value = Json::FromValue<std::remove_reference_t<decltype(value)>>(*found, {member.name, &whole});
             if (const auto outside = FaultOf(value, rangeOf(member.name)))
-                fault = source + ": " + member.name + ": " + *outside;
+                fault = source + ": " + member.name + (found == json.end() ? " is left out, and " : ": ") + *outside;
         } catch (const Json::Error& error) {
             fault = error.what();
         }

@@ -67,8 +67,9 @@ struct GameConfiguration {
     int GetElementScore(ElementType type) const;
 };
 
-/// The resource "game_configuration". A file that does not read gives `BuiltIn()`; a value that does not read or is
-/// out of its range gives the built-in one for its key. Each is named on stderr.
+/// The resource "game_configuration". A file that does not read gives `BuiltIn()`. A member that the file leaves out
+/// keeps its value at creation, and a value that does not read or is out of its range, left out or not, gives the
+/// built-in one for its key, named on stderr.
 GameConfiguration ReadGameConfiguration();
 
 } // namespace Cordale::Game::Common

@@ -2,6 +2,8 @@
 #include "foundation/GameSetting.h"
 #include "support/TestGame.h"
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 
 namespace {
@@ -12,6 +14,13 @@ constexpr const char* SHIPPED_GAME = R"({"maxLives": 5, "timeToNextLife": 1800, 
     "initialCoins": 500, "numExtraMoves": 5, "ingameBoosterAmount": {"Shovel": 1, "Bulldozer": 1, "ExtraMoves": 1,
     "Blender": 1}})";
 
+/// The shipped file with one member changed, so that nothing else in it draws a notice.
+std::string ShippedWith(const std::string& member, const nlohmann::json& value) {
+    nlohmann::json shipped = nlohmann::json::parse(SHIPPED_GAME);
+    shipped[member] = value;
+    return shipped.dump();
+}
+
 struct Damage {
     const char* file;
     std::string text;
@@ -19,7 +28,20 @@ struct Damage {
     const char* notice;
     std::function<int(const PuzzleMatchManager&)> value;
     int used;
+
+    std::string Name() const { return std::string(file) + " " + text; }
 };
+
+/// Starts a game with the file as the damage has it. Returns what the start wrote on stderr, and the value taken.
+std::pair<std::string, int> Start(const Damage& damage) {
+    TestGame game;
+    if (std::string_view(damage.file) != "game_configuration") game.AddResource("game_configuration", SHIPPED_GAME);
+    game.AddResource(damage.file, damage.text);
+    testing::internal::CaptureStderr();
+    game.Start();
+    std::string errors = testing::internal::GetCapturedStderr();
+    return {std::move(errors), damage.value(*PuzzleMatchManager::Instance)};
+}
 
 int Lives(const PuzzleMatchManager& manager) { return manager.gameConfig.maxLives; }
 int ExtraMoves(const PuzzleMatchManager& manager) { return manager.gameConfig.numExtraMoves; }
@@ -27,6 +49,9 @@ int ShovelAmount(const PuzzleMatchManager& manager) { return manager.gameConfig.
 int InitialCoins(const PuzzleMatchManager& manager) { return manager.gameConfig.initialCoins; }
 int SecondsPerLife(const PuzzleMatchManager& manager) { return manager.gameConfig.timeToNextLife; }
 int CandyScore(const PuzzleMatchManager& manager) { return manager.scoreConfig.NOMRAL_CANDY_DAMAGE; }
+int RefillCost(const PuzzleMatchManager& manager) { return manager.gameConfig.livesRefillCost; }
+int FirstCoins(const PuzzleMatchManager& /*manager*/) { return CoinsSystem::Coin(); }
+int FirstLives(const PuzzleMatchManager& /*manager*/) { return Prefs::GetInt("num_lives"); }
 
 /// Every file as the game would meet it after a modder or a damaged disk, each through the manager's own loading.
 const std::vector<Damage> DAMAGES{
@@ -36,9 +61,9 @@ const std::vector<Damage> DAMAGES{
     {"game_configuration", R"({"numExtraMoves": 2147483647})",
      "game_configuration.json: numExtraMoves: 2147483647 is outside 1 to 50; the built-in 5 is used", ExtraMoves, 5},
     {"game_configuration", R"({"numExtraMoves": 0})", "numExtraMoves: 0 is outside", ExtraMoves, 5},
-    {"game_configuration", R"({"numExtraMoves": 9})", "", ExtraMoves, 9},
-    {"game_configuration", R"({"numExtraMoves": 9})", "", Lives, 5},
-    {"game_configuration", R"({"maxLives": 3})", "", SecondsPerLife, 1800},
+    {"game_configuration", ShippedWith("numExtraMoves", 9), "", ExtraMoves, 9},
+    {"game_configuration", ShippedWith("numExtraMoves", 9), "", Lives, 5},
+    {"game_configuration", ShippedWith("maxLives", 3), "", SecondsPerLife, 1800},
     {"game_configuration", R"({"numExtraMoves": "many", "maxLives": 7})",
      "game_configuration.json: numExtraMoves: expected", ExtraMoves, 5},
     {"game_configuration", R"({"numExtraMoves": "many", "maxLives": 7})", "numExtraMoves", Lives, 7},
@@ -49,7 +74,7 @@ const std::vector<Damage> DAMAGES{
     {"game_configuration", R"({"ingameBoosterAmount": {"Shovel": 0}})", "Shovel: 0 is outside", ShovelAmount, 1},
     {"game_configuration", R"({"ingameBoosterAmount": {"Shovel": 4294967295}})",
      "ingameBoosterAmount.Shovel: the number does not fit; the built-in value is used", ShovelAmount, 1},
-    {"game_configuration", R"({"ingameBoosterAmount": {"Shovel": 3}})", "", ShovelAmount, 3},
+    {"game_configuration", ShippedWith("ingameBoosterAmount", {{"Shovel", 3}}), "", ShovelAmount, 3},
     {"game_configuration", R"({"ingameBoosterAmount": {"Shovel": 3, "Hammer": 2}})",
      "game_configuration.json: ingameBoosterAmount.Hammer:", ShovelAmount, 1},
     {"game_configuration", R"({"initialCoins": -999999})", "initialCoins: -999999 is outside 0 to 1000000",
@@ -71,19 +96,36 @@ const std::vector<Damage> DAMAGES{
 
 TEST(DamagedConfiguration, EachBadValueIsNamedAndTheBuiltInOneIsUsed) {
     for (const Damage& damage : DAMAGES) {
-        const std::string name = std::string(damage.file) + " " + damage.text;
-        TestGame game;
-        if (std::string_view(damage.file) != "game_configuration") game.AddResource("game_configuration", SHIPPED_GAME);
-        game.AddResource(damage.file, damage.text);
-        testing::internal::CaptureStderr();
-        game.Start();
-        const std::string errors = testing::internal::GetCapturedStderr();
+        const auto [errors, value] = Start(damage);
         if (*damage.notice) {
-            EXPECT_THAT(errors, HasSubstr(damage.notice)) << name;
+            EXPECT_THAT(errors, HasSubstr(damage.notice)) << damage.Name();
         } else {
-            EXPECT_EQ(errors, "") << name;
+            EXPECT_EQ(errors, "") << damage.Name();
         }
-        EXPECT_EQ(damage.value(*PuzzleMatchManager::Instance), damage.used) << name;
+        EXPECT_EQ(value, damage.used) << damage.Name();
+    }
+}
+
+TEST(DamagedConfiguration, AMemberLeftOutKeepsItsValueAtCreationUnlessThatIsOutOfItsRange) {
+    const std::vector<Damage> leftOut{
+        {"game_configuration", "{}", "", InitialCoins, 0},
+        {"game_configuration", "{}", "", FirstCoins, 0},
+        {"game_configuration", "{}", "", SecondsPerLife, 0},
+        {"game_configuration", "{}", "", ShovelAmount, 1},
+        {"game_configuration", "{}",
+         "game_configuration.json: maxLives is left out, and 0 is outside 1 to 99; the built-in 5 is used", Lives, 5},
+        {"game_configuration", "{}", "", FirstLives, 5},
+        {"game_configuration", "{}", "numExtraMoves is left out, and 0 is outside 1 to 50", ExtraMoves, 5},
+        {"game_configuration", "{}", "livesRefillCost is left out, and 0 is outside 1 to 100000", RefillCost, 200},
+        {"game_configuration", R"({"maxLives": 3, "numExtraMoves": 2})", "", InitialCoins, 0},
+        {"game_configuration", R"({"maxLives": 3, "numExtraMoves": 2})", "", Lives, 3},
+        {"score_configuration", "{}", "", CandyScore, 50},
+    };
+    for (const Damage& damage : leftOut) {
+        const auto [errors, value] = Start(damage);
+        EXPECT_THAT(errors, HasSubstr(damage.notice)) << damage.Name();
+        EXPECT_THAT(errors, testing::Not(HasSubstr("initialCoins"))) << damage.Name();
+        EXPECT_EQ(value, damage.used) << damage.Name();
     }
 }
 

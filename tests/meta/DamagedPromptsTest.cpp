@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-using testing::Contains, testing::HasSubstr, testing::Not;
+using testing::Contains, testing::EndsWith, testing::HasSubstr, testing::Not, testing::StartsWith;
 
 // Named, so that its helpers meet no others when the folder is built as one unit.
 namespace damaged_prompts {
@@ -76,7 +76,12 @@ TEST(DamagedPrompts, AVersionNoticeShowsAReadableHeadOfEachTextAndNamesTheMessag
         EXPECT_EQ(MessengerSystem::Instance().GetMessenger(0)->description, sent.message) << label;
         game.Use("InboxTab");
         const Ref<UpdateVersionMessageUI> row = Object::FindAll<UpdateVersionMessageUI>().at(0);
-        EXPECT_EQ(row->titleText->text, sent.shownTitle) << label;
+        // The row's title may be cut sooner still, where a long word would draw it too small beside its text.
+        const std::string& rowTitle = row->titleText->text;
+        if (rowTitle != sent.shownTitle) {
+            ASSERT_THAT(rowTitle, EndsWith("...")) << label;
+            EXPECT_THAT(sent.shownTitle, StartsWith(rowTitle.substr(0, rowTitle.size() - 3))) << label;
+        }
         EXPECT_EQ(row->messageText->text, sent.shownMessage) << label;
     }
 }

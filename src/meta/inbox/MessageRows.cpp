@@ -69,7 +69,8 @@ void GiftBoxMessageUI::OpenButtonClicked() {
 
 void UpdateVersionMessageUI::Init(const Messenger& shown) {
     BaseMessage::Init(shown);
-    titleText->text = UpdateVersionListerner::FittedTitle(message.messengerName);
+    titleText->text =
+        TextFit::CutToFit(*titleText, UpdateVersionListerner::FittedTitle(message.messengerName), titleSmallest);
     messageText->text = UpdateVersionListerner::FittedMessage(message.description);
 }
 

@@ -248,6 +248,24 @@ size_t OpenFile::ReadSome(std::span<char> into) {
 
 int OpenFile::Release() { return std::exchange(descriptor, -1); }
 
+namespace {
+
+/// Often enough that a listing gives up within a few milliseconds of being told, rarely enough to cost nothing.
+constexpr size_t NAMES_BETWEEN_QUESTIONS = 256;
+
+DropFolder::Stamp StampOfStatus(const struct stat& status) {
+    const auto time = [](const timespec& at) {
+        return std::chrono::seconds(at.tv_sec) + std::chrono::nanoseconds(at.tv_nsec);
+    };
+    return {.file = status.st_ino,
+            .mode = status.st_mode,
+            .size = static_cast<uint64_t>(status.st_size),
+            .modified = time(status.st_mtim),
+            .changed = time(status.st_ctim)};
+}
+
+} // namespace
+
 DropFolder::DropFolder(fs::path folder)
     : path(std::move(folder)), descriptor(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {
     if (descriptor >= 0) return;
@@ -263,15 +281,34 @@ DropFolder::~DropFolder() {
     if (descriptor >= 0) close(descriptor);
 }
 
-std::vector<std::string> DropFolder::Names() const {
+std::optional<std::vector<std::string>> DropFolder::Names(const std::function<bool()>& giveUp) const {
     const std::unique_ptr<DIR, int (*)(DIR*)> listing(fdopendir(dup(descriptor)), closedir);
     if (!listing) CannotBe("listed", path);
+    // The copy of the descriptor shares its place in the folder with the original, which an earlier listing moved.
+    rewinddir(listing.get());
     std::vector<std::string> names;
-    while (const dirent* entry = readdir(listing.get())) {
+    for (size_t read = 0;; ++read) {
+        if (giveUp && read % NAMES_BETWEEN_QUESTIONS == 0 && giveUp()) return {};
+        errno = 0;
+        const dirent* entry = readdir(listing.get());
+        if (!entry && errno != 0) CannotBe("listed", path);
+        if (!entry) return names;
         const std::string_view name = entry->d_name;
         if (name != "." && name != "..") names.emplace_back(name);
     }
-    return names;
+}
+
+DropFolder::Stamp DropFolder::Own() const {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) CannotBe("found", path);
+    return StampOfStatus(status);
+}
+
+std::optional<DropFolder::Stamp> DropFolder::StampOf(const std::string& name) const {
+    struct stat status {};
+    if (fstatat(descriptor, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) return StampOfStatus(status);
+    if (errno != ENOENT) CannotBe("found", path / name);
+    return {};
 }
 
 std::optional<std::string> DropFolder::Read(const std::string& name) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -88,8 +90,25 @@ public:
     DropFolder& operator=(const DropFolder&) = delete;
     ~DropFolder();
 
-    /// The names in the folder, in no order.
-    std::vector<std::string> Names() const;
+    /// What the folder or a name in it is at one look: which file, of what kind and access, of what size, last
+    /// changed when. Equal stamps at two looks mean that nothing was seen to change in between.
+    struct Stamp {
+        uint64_t file = 0;
+        uint32_t mode = 0;
+        uint64_t size = 0;
+        std::chrono::nanoseconds modified{};
+        std::chrono::nanoseconds changed{};
+
+        bool operator==(const Stamp&) const = default;
+    };
+
+    /// The names in the folder, in no order. `giveUp` is asked now and then, and when it says so the listing ends
+    /// with none, so that a folder of any size holds up no one who is waiting.
+    std::optional<std::vector<std::string>> Names(const std::function<bool()>& giveUp = {}) const;
+    /// The folder's own stamp, which changes whenever a name in it is added, removed or renamed.
+    Stamp Own() const;
+    /// None when there is nothing of the name. A link is stamped as itself, never followed.
+    std::optional<Stamp> StampOf(const std::string& name) const;
     /// As `Files::Read` does for a file of the outside.
     std::optional<std::string> Read(const std::string& name) const;
     /// These throw `CannotOpen` for a name that is no regular file, and leave it.

@@ -1,11 +1,18 @@
+#include "platform/core/Mailbox.h"
 #include "platform/desktop/Web.h"
 #include "platform/json/JsonMapper.h"
 #include "platform/services/local/Implementations.h"
+#include "platform/services/local/Worker.h"
 #include "support/LoopbackServer.h"
 #include "support/ServicesEngine.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -104,7 +111,8 @@ TEST(CloudMessaging, DeliversEachFileOnceAndWaitsForOneThatIsStillBeingWritten) 
     Files::Write(engine.File("messages/b.json"), R"({"title": "sl)");
     Files::Write(engine.File("messages/c.json"), "[]");
     poll();
-    Files::Write(engine.File("messages/b.json"), R"({"title": "slow"})");
+    // Written on in place, which changes nothing in the folder itself.
+    std::ofstream(engine.File("messages/b.json"), std::ios::app) << R"(ow"})";
     poll();
     poll();
 
@@ -180,6 +188,149 @@ TEST(CloudMessaging, ALinkInPlaceOfTheFolderIsRefusedAndNothingInWhatItPointsToI
     EXPECT_EQ(Files::Read(outside.Path() / "a.json"), R"({"title": "elsewhere"})");
     EXPECT_EQ(Files::Read(outside.Path() / "b.json"), "[]");
     EXPECT_FALSE(fs::exists(outside.Path() / "b.json.bad"));
+}
+
+/// The messages service on a worker of the test's own, which the test can hold up and end.
+class HeldMessages {
+public:
+    HeldMessages() {
+        fs::create_directories(Folder());
+        messaging->Listen({.onMessage = [this](const TextsByKey& data) { titles.push_back(data.at("title")); }});
+    }
+    HeldMessages(const HeldMessages&) = delete;
+    HeldMessages& operator=(const HeldMessages&) = delete;
+    ~HeldMessages() { End(); }
+
+    fs::path Folder() const { return root.Path() / "messages"; }
+    /// The worker does nothing more until `Release`, or until it is closing.
+    void Hold() {
+        worker->Run([this] {
+            while (!released && !Worker::Closing()) std::this_thread::sleep_for(1ms);
+        });
+    }
+    void Release() { released = true; }
+    void Poll() { messaging->Poll(); }
+    /// The titles delivered so far.
+    const std::vector<std::string>& Deliver() {
+        worker->WaitUntilIdle();
+        mailbox->Deliver();
+        return titles;
+    }
+    /// As quitting does.
+    void End() {
+        messaging.reset();
+        worker.reset();
+    }
+
+private:
+    TemporaryFolder root;
+    std::atomic<bool> released = false;
+    std::vector<std::string> titles;
+    std::shared_ptr<Mailbox> mailbox = std::make_shared<Mailbox>();
+    std::shared_ptr<Worker> worker = std::make_shared<Worker>(mailbox);
+    std::shared_ptr<CloudMessaging> messaging = Local::MakeCloudMessaging(worker, Folder());
+};
+
+TEST(CloudMessaging, TheFolderIsListedOnTheWorkerSoAMessageDroppedWhileItIsBusyIsTakenByTheLookAlreadyAsked) {
+    HeldMessages messages;
+    messages.Hold();
+    messages.Poll();
+    Files::Write(messages.Folder() / "a.json", R"({"title": "late"})");
+    messages.Release();
+    EXPECT_THAT(messages.Deliver(), ElementsAre("late"));
+}
+
+void MakePipe(const fs::path& file, mode_t mode = 0600) { ASSERT_EQ(mkfifo(file.c_str(), mode), 0) << file; }
+
+/// Counts the opening of each name in a folder, by others too.
+class Openings {
+public:
+    explicit Openings(const fs::path& folder) : watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        EXPECT_GE(inotify_add_watch(watch, folder.c_str(), IN_OPEN), 0);
+    }
+    Openings(const Openings&) = delete;
+    Openings& operator=(const Openings&) = delete;
+    ~Openings() { close(watch); }
+
+    int Of(const std::string& name) {
+        Gather();
+        return counts[name];
+    }
+    /// Those opened other than once.
+    std::map<std::string, int> NotOnce(const std::vector<std::string>& names) {
+        Gather();
+        std::map<std::string, int> found;
+        for (const std::string& name : names) {
+            if (counts[name] != 1) found[name] = counts[name];
+        }
+        return found;
+    }
+
+private:
+    void Gather() {
+        alignas(inotify_event) std::array<char, 65536> events{};
+        for (ssize_t size; (size = read(watch, events.data(), events.size())) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);
+                if (event->len > 0) ++counts[event->name];
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+    int watch;
+    std::map<std::string, int> counts;
+};
+
+TEST(CloudMessaging, ARefusedNameIsTriedOnceAndAgainOnlyWhenItHasChanged) {
+    ServicesEngine engine;
+    const std::vector<std::string>& titles = ListenForTitles();
+    const fs::path folder = engine.File("messages");
+    fs::create_directories(folder);
+    std::vector<std::string> refused;
+    for (int number = 0; number < 300; ++number) {
+        refused.push_back(fmt::format("p{:03}.json", number));
+        MakePipe(folder / refused.back());
+    }
+    for (const char* name : {"d0.json", "d1.json"}) {
+        fs::create_directory(folder / name);
+        refused.emplace_back(name);
+    }
+    fs::create_symlink("/", folder / "link.json");
+    Openings openings(folder);
+
+    std::string said = PollThrice(engine) + PollThrice(engine);
+    EXPECT_THAT(openings.NotOnce(refused), testing::IsEmpty());
+    EXPECT_EQ(TimesSaid(said, "link.json is a link"), 1) << said;
+
+    fs::remove(folder / "p000.json");
+    MakePipe(folder / "p000.json", 0644);
+    fs::remove(folder / "p001.json");
+    Files::Write(folder / "p001.json", R"({"title": "in place of a pipe"})");
+    fs::permissions(folder / "d0.json", fs::perms::owner_all);
+    fs::remove(folder / "link.json");
+    fs::create_symlink("/tmp", folder / "link.json");
+    said = PollThrice(engine);
+    EXPECT_THAT(titles, ElementsAre("in place of a pipe"));
+    EXPECT_EQ(openings.Of("p000.json"), 2);
+    EXPECT_EQ(openings.Of("d0.json"), 2);
+    EXPECT_EQ(TimesSaid(said, "link.json is a link"), 1) << said;
+    refused.erase(refused.begin(), refused.begin() + 2);
+    std::erase(refused, "d0.json");
+    EXPECT_THAT(openings.NotOnce(refused), testing::IsEmpty());
+}
+
+TEST(CloudMessaging, QuittingGivesUpTheLookUnderWayAndLeavesWhatItHasNotTaken) {
+    HeldMessages messages;
+    for (int number = 0; number < 2000; ++number) MakePipe(messages.Folder() / fmt::format("p{:04}.json", number));
+    Files::Write(messages.Folder() / "z.json", R"({"title": "for the next start"})");
+    messages.Hold();
+    for (int second = 0; second < 100; ++second) messages.Poll();
+
+    const auto begun = std::chrono::steady_clock::now();
+    messages.End();
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, 1s);
+    EXPECT_TRUE(fs::exists(messages.Folder() / "z.json"));
 }
 
 TEST(RemoteConfig, APipeInPlaceOfTheFileIsNamedAndTheFetchEndsWithNothing) {

@@ -7,7 +7,7 @@
 #include "platform/services/local/Worker.h"
 #include "platform/storage/Files.h"
 
-#include <set>
+#include <chrono>
 
 namespace Local {
 namespace {
@@ -88,56 +88,146 @@ private:
     Texts settings;
 };
 
-/// The folder that messages are dropped into. Only `Waiting` may be called outside the worker's thread, and only on
-/// the main one. Nothing outside the real folder is read, moved or removed: a link in its place or in it is refused.
+/// What one look at the messages folder brought: the messages taken, in the order of their names, and the faults to
+/// name.
+struct Arrivals {
+    std::vector<TextsByKey> messages;
+    std::vector<std::string> faults;
+};
+
+/// The folder that messages are dropped into, looked at on the worker alone. A name is tried when it is new, and again
+/// only when it has changed, so that a folder full of things that are no messages costs a listing each time something
+/// in it is added, removed or renamed, and nothing in between. Nothing outside the real folder is read, moved or
+/// removed: a link in its place or in it is refused.
 class MessageFolder {
 public:
+    using Stamp = Files::DropFolder::Stamp;
+
     explicit MessageFolder(Path path) : folder(std::move(path)) {}
 
     void Create() const { std::filesystem::create_directories(folder); }
 
-    /// The names of the messages, in their order. A folder that cannot be opened is named once and holds none.
-    std::vector<std::string> Waiting() {
-        std::vector<std::string> names;
+    /// Takes what arrived or changed since the last look. Once the worker is closing it takes nothing more, so that
+    /// quitting waits on no listing and what is left stays for the next start. A folder that cannot be opened is named
+    /// once and holds none.
+    Arrivals Look() {
+        Arrivals arrivals;
         std::error_code missing;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(folder, missing))) return names;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(folder, missing))) return arrivals;
         try {
-            for (std::string& name : Files::DropFolder(folder).Names()) {
-                if (Path(name).extension() == ".json") names.push_back(std::move(name));
+            const Files::DropFolder messages(folder);
+            for (const std::string& name : NamesToTry(messages)) {
+                if (Worker::Closing()) break;
+                Try(messages, name, arrivals);
             }
         } catch (const Files::CannotOpen& fault) {
-            if (!std::exchange(namedFolder, true)) Log::Notice(std::string(fault.what()) + "; no message is taken");
+            if (!std::exchange(namedFolder, true)) {
+                arrivals.faults.push_back(std::string(fault.what()) + "; no message is taken");
+            }
         }
-        std::ranges::sort(names);
-        return names;
-    }
-
-    /// Removes a message from the folder; none when the file is gone or cannot be understood. One that cannot be opened
-    /// is named once and left where it is.
-    std::optional<TextsByKey> Take(const std::string& name) {
-        try {
-            return TakeFrom(Files::DropFolder(folder), name);
-        } catch (const Files::CannotOpen&) {
-            if (refused.insert(name).second) throw;
-            return {};
-        }
+        return arrivals;
     }
 
 private:
-    std::optional<TextsByKey> TakeFrom(const Files::DropFolder& messages, const std::string& name) {
+    /// Changes within one tick of the disk's clock share a stamp, and a tick is two seconds on some disks, so a listing
+    /// is trusted to have seen all of them only when the folder's last change is older than this at its start.
+    static constexpr std::chrono::seconds SETTLING{2};
+
+    /// The faulty names, which wait for their next look, and the others in the folder when it may have changed.
+    std::vector<std::string> NamesToTry(const Files::DropFolder& messages) {
+        std::vector<std::string> names;
+        for (const auto& [name, size] : faulty) names.push_back(name);
+        if (MayHaveChanged(messages)) {
+            std::optional<std::vector<std::string>> listed = List(messages);
+            if (!listed) return {};
+            names.insert(names.end(), listed->begin(), listed->end());
+        }
+        std::ranges::sort(names);
+        const auto repeated = std::ranges::unique(names);
+        names.erase(repeated.begin(), repeated.end());
+        return names;
+    }
+
+    bool MayHaveChanged(const Files::DropFolder& messages) const {
+        return !listedAt || !settled || *listedAt != messages.Own();
+    }
+
+    /// The messages' names, none when the worker began closing before the end. Forgets the names that are gone.
+    std::optional<std::vector<std::string>> List(const Files::DropFolder& messages) {
+        const auto started = std::chrono::system_clock::now().time_since_epoch();
+        const Stamp stamp = messages.Own();
+        std::optional<std::vector<std::string>> names = messages.Names(Worker::Closing);
+        if (!names) return {};
+        std::erase_if(*names, [](const std::string& name) { return Path(name).extension() != ".json"; });
+        std::ranges::sort(*names);
+        ForgetAllBut(*names);
+        listedAt = stamp;
+        settled = stamp.changed + SETTLING < started;
+        return names;
+    }
+
+    void ForgetAllBut(const std::vector<std::string>& sortedNames) {
+        const auto gone = [&sortedNames](const auto& entry) {
+            return !std::ranges::binary_search(sortedNames, entry.first);
+        };
+        std::erase_if(refused, gone);
+        std::erase_if(faulty, gone);
+    }
+
+    void Forget(const std::string& name) {
+        refused.erase(name);
+        faulty.erase(name);
+    }
+
+    void Try(const Files::DropFolder& messages, const std::string& name, Arrivals& arrivals) {
+        std::optional<Stamp> stamp;
+        try {
+            stamp = messages.StampOf(name);
+            if (!stamp) return Forget(name);
+            if (IsRefusedAsItIs(name, stamp)) return;
+            std::optional<TextsByKey> message = Take(messages, name);
+            if (message) arrivals.messages.push_back(std::move(*message));
+        } catch (const Files::CannotOpen& fault) {
+            Refuse(name, stamp, fault, arrivals);
+        } catch (const std::exception& fault) {
+            arrivals.faults.emplace_back(fault.what());
+        }
+    }
+
+    /// A name that could not even be stamped is unchanged as long as that stays so.
+    bool IsRefusedAsItIs(const std::string& name, const std::optional<Stamp>& stamp) const {
+        const auto found = refused.find(name);
+        return found != refused.end() && found->second == stamp;
+    }
+
+    /// Named once for each time it is tried: when it is new, and each time it changes.
+    void Refuse(const std::string& name, const std::optional<Stamp>& stamp, const std::exception& fault,
+                Arrivals& arrivals) {
+        if (IsRefusedAsItIs(name, stamp)) return;
+        faulty.erase(name);
+        refused.insert_or_assign(name, stamp);
+        arrivals.faults.emplace_back(fault.what());
+    }
+
+    /// Removes a message from the folder; none when the file is gone or may still be being written. Throws for one that
+    /// cannot be understood, which is renamed `.bad`, and `CannotOpen` for one that is left where it is.
+    std::optional<TextsByKey> Take(const Files::DropFolder& messages, const std::string& name) {
         std::optional<std::string> json;
         try {
             json = messages.Read(name);
-            if (!json) return {};
+            if (!json) {
+                Forget(name);
+                return {};
+            }
             const Texts texts = ParseTexts(*json, folder / name);
             messages.Remove(name);
-            faulty.erase(name);
+            Forget(name);
             return TextsByKey(texts.begin(), texts.end());
         } catch (const Files::CannotOpen&) {
             throw;
         } catch (const std::exception&) {
             if (MayBeUnfinished(name, json.value_or(""))) return {};
-            faulty.erase(name);
+            Forget(name);
             messages.Rename(name, name + ".bad");
             throw;
         }
@@ -149,8 +239,12 @@ private:
     }
 
     const Path folder;
+    /// Faulty files by the size they had at their last look.
     std::map<std::string, std::optional<size_t>> faulty;
-    std::set<std::string> refused;
+    /// By the stamp they had when they were refused, or none when they could not be stamped.
+    std::map<std::string, std::optional<Stamp>> refused;
+    std::optional<Stamp> listedAt;
+    bool settled = false;
     bool namedFolder = false;
 };
 
@@ -172,20 +266,27 @@ public:
 
     void StopListening() override { handlers = {}; }
 
+    /// One look at a time: a folder slower to look at than the polls come finds them waiting for it, not queued.
     void Poll() override {
-        if (!handlers.onMessage) return;
-        const auto deliver = [this](const std::optional<TextsByKey>& message) {
-            if (message && handlers.onMessage) handlers.onMessage(*message);
-        };
-        for (const std::string& name : folder->Waiting()) {
-            worker->Ask([folder = folder, name] { return folder->Take(name); }, WhileAlive(this, deliver));
-        }
+        if (!handlers.onMessage || looking) return;
+        looking = true;
+        worker->Ask([folder = folder] { return folder->Look(); },
+                    WhileAlive(this, [this](const Arrivals& arrivals) { Deliver(arrivals); }));
     }
 
 private:
+    void Deliver(const Arrivals& arrivals) {
+        looking = false;
+        for (const std::string& fault : arrivals.faults) Log::Notice(fault);
+        for (const TextsByKey& message : arrivals.messages) {
+            if (handlers.onMessage) handlers.onMessage(message);
+        }
+    }
+
     SharedWorker worker;
     std::shared_ptr<MessageFolder> folder;
     Handlers handlers;
+    bool looking = false;
 };
 
 } // namespace

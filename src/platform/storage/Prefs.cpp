@@ -209,7 +209,8 @@ void Save() {
 }
 
 void Open(const std::filesystem::path& file) {
-    *store = {.file = file};
+    // A data folder that another copy may be writing in is read, and never written.
+    *store = {.file = file, .untouchable = Files::BarredBy(file)};
     Read(file);
     if (!store->untouchable) store->writer = std::make_unique<BackgroundWriter>(file);
 }

@@ -39,6 +39,8 @@ protected:
 constexpr const char* SAYS_WHY = "Progress cannot be saved: cannot make the folder ";
 
 TEST_F(SaveFaultBannerTest, TellsWhyOverEachScreenWhenSavingFailsFirstAndAfterItHadWorked) {
+    // Without its data folder at the start, a game could not lock it, and would write nothing at all.
+    game.Start();
     SetSavingBlocked(true);
     game.Settle();
     Prefs::Flush();

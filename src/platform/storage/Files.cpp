@@ -359,10 +359,14 @@ size_t RemoveLeftovers(const fs::path& folder) {
     const auto options = fs::directory_options::skip_permission_denied;
     for (auto entry = fs::recursive_directory_iterator(folder, options, failure);
          !failure && entry != fs::recursive_directory_iterator(); entry.increment(failure)) {
-        const bool isLeftover = entry->symlink_status(failure).type() == fs::file_type::regular &&
-                                std::regex_match(entry->path().filename().string(), TEMPORARY_NAME);
-        std::error_code ignored;
-        if (isLeftover && fs::remove(entry->path(), ignored)) ++removed;
+        // The game writes in the folder and the folders directly in it; a folder that others drop files into lies
+        // deeper, and may hold a great many.
+        if (entry.depth() > 0) entry.disable_recursion_pending();
+        const std::string name = entry->path().filename().string();
+        std::error_code gone;
+        const bool isLeftover = name.ends_with(".tmp") && std::regex_match(name, TEMPORARY_NAME) &&
+                                entry->symlink_status(gone).type() == fs::file_type::regular;
+        if (isLeftover && fs::remove(entry->path(), gone)) ++removed;
     }
     return removed;
 }

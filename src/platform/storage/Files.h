@@ -102,9 +102,9 @@ private:
     int descriptor;
 };
 
-/// Removes the temporary files that writes cut short by a kill have left in a folder and the folders below it, links
-/// not followed: regular files of the names that `Write` gives, and nothing else. Only the copy that holds the folder's
-/// lock may call it, since another copy's writes may be under way. How many were removed.
+/// Removes the temporary files that writes cut short by a kill have left in a folder and the folders directly in it,
+/// links not followed: regular files of the names that `Write` gives, and nothing else. Only the copy that holds the
+/// folder's lock may call it, since another copy's writes may be under way. How many were removed.
 size_t RemoveLeftovers(const std::filesystem::path& folder);
 
 /// Keeps every write of this process out of a folder and the folders below it for as long as it lives: `Write`,

@@ -11,6 +11,7 @@
 #include "platform/draw/Text.h"
 #include "platform/draw/TextFit.h"
 #include "platform/objects/SceneLoader.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 #include "platform/ui/Canvas.h"
 
@@ -85,8 +86,6 @@ void BuildStartFaultScreen(const StartFault& fault) {
     AddScreenText(screen, "Hint", fault.hint, Theme::Body(40, Theme::CARAMEL), {{0, -280}, {900, 160}});
 }
 
-/// Held for as long as the game runs, so that a second copy on the same data folder cannot erase this one's progress.
-PerGame<std::unique_ptr<FolderLock>> dataFolderLock;
 /// The fault screen's own data folder: the one that the game was given may be another copy's.
 PerGame<std::unique_ptr<TemporaryFolder>> scratchFolder;
 
@@ -97,12 +96,21 @@ StartFault AlreadyRunning(const std::filesystem::path& folder) {
             "Close this window and play on in the other one."};
 }
 
-/// A folder that cannot be written is no second copy: the game goes on, and tells the player that it cannot save.
-std::unique_ptr<FolderLock> LockDataFolder(const std::filesystem::path& folder) {
-    auto lock = std::make_unique<FolderLock>(folder);
+/// A lock that cannot be taken is no second copy: the game goes on without writing in the folder, and tells the player
+/// that it cannot save.
+std::shared_ptr<FolderLock> LockDataFolder(const std::filesystem::path& folder) {
+    auto lock = std::make_shared<FolderLock>(folder);
     if (lock->InUse()) throw AlreadyRunning(folder);
-    if (lock->Fault()) Log::Notice(*lock->Fault() + "; a second copy of the game would not be kept off it");
+    if (lock->Fault()) Log::Notice(*lock->Fault() + "; play goes on, but nothing is saved");
     return lock;
+}
+
+/// The holder of the lock alone knows that no write is under way in the folder.
+void RemoveLeftovers(const std::filesystem::path& folder) {
+    if (const size_t removed = Files::RemoveLeftovers(folder)) {
+        Log::Notice(
+            fmt::format("{}: removed {} temporary files that unfinished writes had left", folder.string(), removed));
+    }
 }
 
 EngineSetup SetupFor(const LaunchOptions& options, Devices& devices) {
@@ -128,14 +136,15 @@ EngineSetup SetupFor(const LaunchOptions& options, Devices& devices) {
 std::unique_ptr<Engine> LaunchGame(const LaunchOptions& options, Devices devices,
                                    const std::function<void()>& prepare) {
     EngineSetup setup = SetupFor(options, devices);
-    auto lock = LockDataFolder(setup.dataFolder);
+    const auto lock = LockDataFolder(setup.dataFolder);
+    if (!lock->Fault()) RemoveLeftovers(setup.dataFolder);
+    setup.heldToTheEnd = lock;
     devices.services.dataFolder = setup.dataFolder;
     devices.services.mailbox = setup.mailbox;
     devices.services.fromNotification = options.fromNotification;
     setup.services = MakeLocalServices(devices.services);
 
     auto engine = std::make_unique<Engine>(std::move(setup));
-    *dataFolderLock = std::move(lock);
     if (prepare) prepare();
     CheckStartFiles(App::GetServices(), App::GetFonts());
     SceneLoader::Load(FIRST_SCENE);

@@ -41,9 +41,9 @@ struct Devices {
 std::optional<int> ReadCommandLine(CLI::App& app, LaunchOptions& options, int argc, char** argv);
 
 /// Makes the engine and builds the first scene, with the managers in it. `prepare` runs between the two. Holds the data
-/// folder for this copy alone until the engine ends. Throws `StartFault` (app/StartFiles.h), before any scene is
-/// built, when a file that the game needs does not read, or before the engine is made, when another copy holds the
-/// data folder.
+/// folder for this copy alone until the engine and the last of its workers have ended, and writes nothing there when
+/// it cannot. Throws `StartFault` (app/StartFiles.h), before any scene is built, when a file that the game needs does
+/// not read, or before the engine is made, when another copy holds the data folder.
 std::unique_ptr<Engine> LaunchGame(const LaunchOptions& options, Devices devices,
                                    const std::function<void()>& prepare = {});
 

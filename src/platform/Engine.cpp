@@ -27,7 +27,7 @@ bool engineExists = false;
 
 } // namespace
 
-Engine::Engine(EngineSetup setup) {
+Engine::Engine(EngineSetup setup) : heldToTheEnd(std::move(setup.heldToTheEnd)) {
     if (std::exchange(engineExists, true)) throw std::logic_error("a game is already running");
     PerGameBase::ForgetAll();
     if (!setup.mailbox) setup.mailbox = std::make_shared<Mailbox>();

@@ -31,6 +31,9 @@ struct EngineSetup {
     /// The mailbox that the services report through; the engine makes one when none is given.
     std::shared_ptr<Mailbox> mailbox;
     std::shared_ptr<Services> services;
+    /// Let go only once all else of the game has ended, the last writes of the services' workers and of the
+    /// preferences included: the lock on the data folder.
+    std::shared_ptr<const void> heldToTheEnd;
 };
 
 /// One running game. While it lives, `Time`, `Prefs`, `Input` and the rest of the platform belong to it, so there
@@ -40,7 +43,7 @@ public:
     explicit Engine(EngineSetup setup);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-    /// Destroys every object, writes the preferences and forgets all else.
+    /// Destroys every object, writes the preferences and forgets all else, and then lets go of `heldToTheEnd`.
     ~Engine();
 
     void RunFrame(float seconds);
@@ -51,6 +54,8 @@ public:
 private:
     void RunFixedSteps();
 
+    /// Before the rest, so that it is destroyed after them.
+    std::shared_ptr<const void> heldToTheEnd;
     double unsteppedSeconds = 0;
     bool paused = false;
 };

@@ -173,6 +173,16 @@ std::string Head(std::string_view text) {
 }
 
 Value Parse(std::string_view text, std::string_view source) {
+    std::vector<std::string> repeated;
+    Value parsed = Parse(text, source, repeated);
+    if (!repeated.empty()) {
+        const std::string more = repeated.size() > 1 ? fmt::format(", and {} more", repeated.size() - 1) : "";
+        Log::Notice(fmt::format("{}: {}: named twice; the last value is taken{}", source, Head(repeated[0]), more));
+    }
+    return parsed;
+}
+
+Value Parse(std::string_view text, std::string_view source, std::vector<std::string>& repeated) {
     const Place whole{source};
     if (IsNestedTooDeeply(text)) whole.Fail("nested too deeply");
     // The parser takes a NUL byte for the end of the text, and would overlook whatever follows it.
@@ -183,10 +193,7 @@ Value Parse(std::string_view text, std::string_view source) {
         Value parsed;
         TreeBuilder builder(parsed);
         Value::sax_parse(text, &builder);
-        if (const auto& repeated = builder.Repeated(); !repeated.empty()) {
-            const std::string more = repeated.size() > 1 ? fmt::format(", and {} more", repeated.size() - 1) : "";
-            Log::Notice(fmt::format("{}: {}: named twice; the last value is taken{}", source, Head(repeated[0]), more));
-        }
+        repeated.insert(repeated.end(), builder.Repeated().begin(), builder.Repeated().end());
         return parsed;
     } catch (const Value::exception& error) {
         whole.Fail(ParseFault(error.what()));

@@ -35,6 +35,9 @@ using Value = nlohmann::ordered_json;
 /// Throws `Error` for anything but one well-formed UTF-8 JSON text of a reasonable depth, whole to its end: a NUL byte
 /// anywhere is refused.
 Value Parse(std::string_view text, std::string_view source);
+/// The same, but where a member is named twice, its place ("clips[1].name") is added to `repeated` instead of being
+/// noted, for a caller that drops the value: the last one is still taken.
+Value Parse(std::string_view text, std::string_view source, std::vector<std::string>& repeated);
 std::string Print(const Value& value);
 
 /// Where in a text the mapper is: a member or item of the place above it, or the text itself.

@@ -7,12 +7,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <random>
+#include <regex>
 #include <utility>
 
 namespace Files {
@@ -20,8 +23,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A temporary name is given up after this many are found taken, by leftovers of kills or by planted links.
+/// A temporary name is given up after this many are found taken, by planted links: with a random part in each, a
+/// leftover of a kill is never met by chance.
 constexpr int TEMPORARY_TRIES = 100;
+/// The temporary names that `Write` gives, and that it gave before they had a random part: FILE.PID-PART.tmp.
+const std::regex TEMPORARY_NAME(R"(.+\.[0-9]+-[0-9a-f]+\.tmp)");
 
 class Descriptor {
 public:
@@ -64,7 +70,35 @@ bool IsFileAt(int folder, const fs::path& name, const fs::path& shown) {
     return true;
 }
 
+struct Bar {
+    fs::path folder;
+    std::string reason;
+};
+
+/// Writes come from every thread, so the bars are looked at under a lock of their own.
+struct Bars {
+    std::mutex mutex;
+    std::vector<Bar> held;
+};
+Bars& TheBars() {
+    static Bars bars;
+    return bars;
+}
+
+fs::path Normal(const fs::path& file) { return fs::absolute(file).lexically_normal(); }
+
+bool LiesIn(const fs::path& file, const fs::path& folder) {
+    const auto end = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end()).first;
+    return end == folder.end() || (std::next(end) == folder.end() && end->empty());
+}
+
+void ExpectWritable(const fs::path& file) {
+    if (const auto reason = BarredBy(file))
+        throw CannotOpen(fmt::format("{} is not written: {}", file.string(), *reason));
+}
+
 void RemoveAt(int folder, const fs::path& name, const fs::path& shown) {
+    ExpectWritable(shown);
     if (IsFileAt(folder, name, shown) && unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT) {
         CannotBe("removed", shown);
     }
@@ -132,10 +166,11 @@ void WriteAll(int out, std::string_view bytes, const fs::path& file) {
 
 /// A name of its own for each write, made by this call alone: another copy of the game or another thread has its
 /// own, and a link planted at one is never followed.
+/// The process id alone repeats in a container, where every copy may have the same one.
 std::pair<fs::path, int> OpenTemporary(const fs::path& file) {
-    static std::atomic<unsigned> made = 0;
+    thread_local std::mt19937_64 random(std::random_device{}());
     for (int tries = 0; tries < TEMPORARY_TRIES; ++tries) {
-        fs::path temporary = fmt::format("{}.{}-{}.tmp", file.string(), getpid(), made++);
+        fs::path temporary = fmt::format("{}.{}-{:016x}.tmp", file.string(), getpid(), random());
         const int out = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (out >= 0) return {std::move(temporary), out};
         if (errno != EEXIST) CannotWrite(file);
@@ -187,6 +222,7 @@ std::optional<fs::path> FindKept(const fs::path& file, std::string_view bytes) {
 std::optional<std::string> Read(const fs::path& file, Kind kind) { return ReadAt(AT_FDCWD, file, file, kind); }
 
 void Write(const fs::path& file, std::string_view bytes) {
+    ExpectWritable(file);
     IgnoreFileSizeSignal();
     const fs::path folder = fs::absolute(file).parent_path();
     MakeFolder(folder);
@@ -202,6 +238,7 @@ void Write(const fs::path& file, std::string_view bytes) {
 }
 
 size_t Append(const fs::path& file, std::string_view bytes) {
+    ExpectWritable(file);
     IgnoreFileSizeSignal();
     MakeFolder(fs::absolute(file).parent_path());
     const Descriptor out(open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
@@ -209,6 +246,8 @@ size_t Append(const fs::path& file, std::string_view bytes) {
     struct stat status {};
     if (fstat(out.number, &status) != 0) CannotWrite(file);
     ExpectFile(status, file);
+    // Its other name may lie outside the folder, where the game has no business writing.
+    if (status.st_nlink > 1) throw CannotOpen(file.string() + " has other names as well (a hard link)");
     WriteAll(out.number, bytes, file);
     return static_cast<size_t>(status.st_size) + bytes.size();
 }
@@ -318,6 +357,7 @@ std::optional<std::string> DropFolder::Read(const std::string& name) const {
 void DropFolder::Remove(const std::string& name) const { RemoveAt(descriptor, name, path / name); }
 
 void DropFolder::Rename(const std::string& name, const std::string& newName) const {
+    ExpectWritable(path / name);
     if (IsFileAt(descriptor, name, path / name) &&
         renameat(descriptor, name.c_str(), descriptor, newName.c_str()) != 0 && errno != ENOENT) {
         CannotBe("renamed", path / name);
@@ -331,6 +371,7 @@ fs::path NameAside(const fs::path& file) {
 }
 
 std::optional<fs::path> MoveAside(const fs::path& file) {
+    if (BarredBy(file)) return {};
     const fs::path aside = NameAside(file);
     std::error_code failure;
     fs::rename(file, aside, failure);
@@ -347,6 +388,44 @@ std::optional<fs::path> KeepAside(const fs::path& file, std::string_view bytes) 
     } catch (const std::exception&) {
         return {};
     }
+}
+
+size_t RemoveLeftovers(const fs::path& folder) {
+    size_t removed = 0;
+    std::error_code failure;
+    const auto options = fs::directory_options::skip_permission_denied;
+    for (auto entry = fs::recursive_directory_iterator(folder, options, failure);
+         !failure && entry != fs::recursive_directory_iterator(); entry.increment(failure)) {
+        // The game writes in the folder and the folders directly in it; a folder that others drop files into lies
+        // deeper, and may hold a great many.
+        if (entry.depth() > 0) entry.disable_recursion_pending();
+        const std::string name = entry->path().filename().string();
+        std::error_code gone;
+        const bool isLeftover = name.ends_with(".tmp") && std::regex_match(name, TEMPORARY_NAME) &&
+                                entry->symlink_status(gone).type() == fs::file_type::regular;
+        if (isLeftover && fs::remove(entry->path(), gone)) ++removed;
+    }
+    return removed;
+}
+
+WriteBar::WriteBar(const fs::path& folder, std::string reason) : barred(Normal(folder)) {
+    const std::lock_guard lock(TheBars().mutex);
+    TheBars().held.push_back({barred, std::move(reason)});
+}
+
+WriteBar::~WriteBar() {
+    const std::lock_guard lock(TheBars().mutex);
+    auto& held = TheBars().held;
+    held.erase(std::ranges::find(held, barred, &Bar::folder));
+}
+
+std::optional<std::string> BarredBy(const fs::path& file) {
+    const fs::path normal = Normal(file);
+    const std::lock_guard lock(TheBars().mutex);
+    for (const Bar& bar : TheBars().held) {
+        if (LiesIn(normal, bar.folder)) return bar.reason;
+    }
+    return {};
 }
 
 } // namespace Files

@@ -73,7 +73,8 @@ private:
 void Write(const std::filesystem::path& file, std::string_view bytes);
 
 /// Adds bytes at the end of a file, which is made when missing and never reached through a link. The file's size
-/// after. Throws as `Write` does, and `CannotOpen` for a link or anything but a file in its place.
+/// after. Throws as `Write` does, and `CannotOpen` for a link, a file that has other names as well (a hard link, which
+/// may lie anywhere on the disk), or anything but a file in its place.
 size_t Append(const std::filesystem::path& file, std::string_view bytes);
 
 /// Removes a file; nothing when there is none. Throws `CannotOpen` for a link or anything but a file in its place, and
@@ -119,6 +120,27 @@ private:
     std::filesystem::path path;
     int descriptor;
 };
+
+/// Removes the temporary files that writes cut short by a kill have left in a folder and the folders directly in it,
+/// links not followed: regular files of the names that `Write` gives, and nothing else. Only the copy that holds the
+/// folder's lock may call it, since another copy's writes may be under way. How many were removed.
+size_t RemoveLeftovers(const std::filesystem::path& folder);
+
+/// Keeps every write of this process out of a folder and the folders below it for as long as it lives: `Write`,
+/// `Append`, `Remove` and a drop folder's changes throw `CannotOpen` with the reason, and nothing is moved or kept
+/// aside. For a data folder that this copy could not make its own, where another copy may be writing.
+class WriteBar {
+public:
+    WriteBar(const std::filesystem::path& folder, std::string reason);
+    WriteBar(const WriteBar&) = delete;
+    WriteBar& operator=(const WriteBar&) = delete;
+    ~WriteBar();
+
+private:
+    std::filesystem::path barred;
+};
+/// Why nothing may be written at `file`; none when no bar covers it.
+std::optional<std::string> BarredBy(const std::filesystem::path& file);
 
 /// Where a file that could not be understood is kept beside the original: FILE.unreadable, or FILE.unreadable2 and on
 /// when that is taken, so that no earlier copy is lost.

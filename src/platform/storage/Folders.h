@@ -1,9 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace Files {
+class WriteBar;
+}
 
 namespace Folders {
 
@@ -34,7 +39,10 @@ private:
 ///     const FolderLock lock(dataFolder);
 ///     if (lock.InUse()) return Refuse();
 ///
-/// A folder that cannot be written cannot be locked either; then nothing is held, and `Fault` says why.
+/// Whatever lies at "lock" is never followed or waited on: a folder, a link or a pipe there is moved aside as
+/// lock.unreadable and a file made in its place, and a file that cannot be written is locked through reading. When
+/// the lock still cannot be held, `Fault` says why, and nothing of this process writes in the folder while this
+/// object lives (`Files::WriteBar`), since another copy may be writing there.
 class FolderLock {
 public:
     /// Makes the folder when it is missing.
@@ -45,11 +53,12 @@ public:
 
     /// Another process holds the lock.
     bool InUse() const { return inUse; }
-    /// Why the lock could not be made; none when it is held, or in use.
+    /// Why the lock could not be held; none when it is held, or in use.
     const std::optional<std::string>& Fault() const { return fault; }
 
 private:
     int descriptor = -1;
     bool inUse = false;
     std::optional<std::string> fault;
+    std::unique_ptr<Files::WriteBar> bar;
 };

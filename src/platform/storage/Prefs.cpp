@@ -39,7 +39,7 @@ struct Store {
 };
 PerGame<Store> store;
 
-/// What a file gave: the values that read, and the fault of each member that did not.
+/// What a file gave: the values that read, and what was dropped of it and why.
 struct Reading {
     Values values;
     std::vector<std::string> dropped;
@@ -98,14 +98,20 @@ Value FromJson(const Json::Value& json, const Json::Place& place) {
 /// Throws for a text that is not an object. A member that does not read is left out, and the others are kept.
 Reading Parse(std::string_view text, const std::string& source) {
     const Json::Place file{source};
-    const Json::Value json = Json::Parse(text, source);
+    std::vector<std::string> repeated;
+    const Json::Value json = Json::Parse(text, source, repeated);
     file.Expect(json.is_object(), "an object");
     Reading reading;
+    for (const std::string& place : repeated) {
+        reading.dropped.push_back(fmt::format("{}: {}: named twice; the last value is kept, and the one before it is "
+                                              "dropped",
+                                              source, Json::Head(place)));
+    }
     for (const auto& member : json.items()) {
         try {
             reading.values[member.key()] = FromJson(member.value(), {member.key(), &file});
         } catch (const Json::Error& fault) {
-            reading.dropped.emplace_back(fault.what());
+            reading.dropped.push_back(std::string(fault.what()) + "; the value is dropped");
         }
     }
     return reading;
@@ -129,7 +135,7 @@ void KeepOriginalAside() {
 void Take(Reading reading) {
     store->values = std::move(reading.values);
     if (reading.dropped.empty()) return;
-    for (const std::string& fault : reading.dropped) Log::Notice(fault + "; the value is dropped");
+    for (const std::string& fault : reading.dropped) Log::Notice(fault);
     KeepOriginalAside();
     SaveWithin(PROMPT_SAVE_SECONDS);
 }
@@ -209,7 +215,8 @@ void Save() {
 }
 
 void Open(const std::filesystem::path& file) {
-    *store = {.file = file};
+    // A data folder that another copy may be writing in is read, and never written.
+    *store = {.file = file, .untouchable = Files::BarredBy(file)};
     Read(file);
     if (!store->untouchable) store->writer = std::make_unique<BackgroundWriter>(file);
 }

@@ -35,13 +35,15 @@ void Save();
 /// Called by the engine. A file that cannot be understood is moved aside and reported. Of one that can, a value that
 /// does not fit its kind is dropped and named, the rest is kept, and the file as it was is copied aside. A file that
 /// cannot be opened (no access, a fault of the disk, no file at all) is left as it is and named: play goes on from
-/// nothing, and nothing is written over it.
+/// nothing, and nothing is written over it. Nor is anything written in a folder that `Files::WriteBar` keeps writes
+/// out of, and `SaveFault` says why from the start.
 void Open(const std::filesystem::path& file);
 void SaveIfDue(float frameSeconds);
 /// Returns once everything is on the disk, or has failed to get there.
 void Flush();
-/// Why progress is not reaching the disk, for the player to be told: the last write's fault, or that the file could
-/// not be opened, as "FILE cannot be opened: Permission denied". None while saving works.
+/// Why progress is not reaching the disk, for the player to be told: the last write's fault, that the file could not
+/// be opened, as "FILE cannot be opened: Permission denied", or that the data folder's lock could not be taken. None
+/// while saving works.
 std::optional<std::string> SaveFault();
 
 } // namespace Prefs

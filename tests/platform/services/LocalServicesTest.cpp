@@ -365,4 +365,21 @@ TEST(Analytics, NeverAppendsThroughALinkAndNamesItOnce) {
     EXPECT_EQ(Files::Read(profile), "# profile\n");
 }
 
+TEST(Analytics, NeverAppendsToAFileOfOtherNamesAndNamesItOnce) {
+    ServicesEngine engine;
+    const TemporaryFolder outside;
+    const fs::path profile = outside.Path() / ".profile";
+    Files::Write(profile, "# profile\n");
+    fs::create_directories(engine.File(""));
+    fs::create_hard_link(profile, engine.File("analytics.jsonl"));
+    Analytics& analytics = *App::GetServices().analytics;
+    analytics.SetCollectionEnabled(true);
+    const std::string said = Stderr([&] {
+        for (int event = 0; event < 3; ++event) analytics.LogEvent("LevelStart");
+        engine.Run();
+    });
+    EXPECT_EQ(TimesSaid(said, "analytics.jsonl has other names as well"), 1) << said;
+    EXPECT_EQ(Files::Read(profile), "# profile\n");
+}
+
 } // namespace

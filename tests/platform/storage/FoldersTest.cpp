@@ -3,9 +3,12 @@
 
 #include <gmock/gmock.h>
 #include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -68,6 +71,101 @@ TEST(FolderLock, AFolderThatCannotBeWrittenIsNotInUseAndSaysWhy) {
     EXPECT_FALSE(lock.InUse());
     ASSERT_TRUE(lock.Fault());
     EXPECT_THAT(*lock.Fault(), testing::HasSubstr((folder.Path() / "file").string()));
+}
+
+namespace fs = std::filesystem;
+
+/// Something other than a file at the lock's name, as a damaged disk, another program or a hostile one leaves it.
+struct OddLock {
+    const char* what;
+    std::function<void(const fs::path& lock, const fs::path& outside)> make;
+    fs::file_type type;
+};
+
+const std::vector<OddLock> ODD_LOCKS{
+    {"folder", [](const fs::path& lock, const fs::path&) { Files::Write(lock / "inside", "kept"); },
+     fs::file_type::directory},
+    {"link to a name outside", [](const fs::path& lock, const fs::path& outside) { fs::create_symlink(outside, lock); },
+     fs::file_type::symlink},
+    {"pipe", [](const fs::path& lock, const fs::path&) { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); },
+     fs::file_type::fifo},
+};
+
+TEST(FolderLock, WhateverLiesAtItsNameIsMovedAsideAndASecondCopyIsStillKeptOff) {
+    for (const OddLock& odd : ODD_LOCKS) {
+        SCOPED_TRACE(odd.what);
+        const TemporaryFolder folder;
+        const fs::path data = folder.Path() / "data";
+        const fs::path outside = folder.Path() / "outside";
+        fs::create_directories(data);
+        odd.make(data / "lock", outside);
+
+        const FolderLock first(data);
+        EXPECT_EQ(first.Fault(), std::nullopt);
+        EXPECT_FALSE(first.InUse());
+        EXPECT_TRUE(FolderLock(data).InUse());
+        EXPECT_EQ(fs::symlink_status(data / "lock").type(), fs::file_type::regular);
+        EXPECT_EQ(fs::symlink_status(data / "lock.unreadable").type(), odd.type);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(outside))) << "nothing is made outside";
+    }
+}
+
+/// Runs `deed` in a child process as a user who may not write what root has made, as a player meets a file of
+/// another account; root can write anything. The child's exit status.
+int AsAnotherUser(const std::function<int()>& deed) {
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t NOBODY = 65534;
+        if (getuid() == 0 && (setgid(NOBODY) != 0 || setuid(NOBODY) != 0)) _exit(100);
+        _exit(deed());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
+}
+
+TEST(FolderLock, AFileThatCannotBeWrittenIsLockedThroughReading) {
+    const TemporaryFolder folder;
+    const fs::path data = folder.Path() / "data";
+    fs::create_directories(data);
+    Files::Write(data / "lock", "");
+    fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(data / "lock", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    const FolderLock first(data);
+    ASSERT_FALSE(first.InUse());
+    enum { IN_USE, HELD, FAULT };
+    const auto second = [&data] {
+        const FolderLock lock(data);
+        return lock.InUse() ? IN_USE : lock.Fault() ? FAULT : HELD;
+    };
+    EXPECT_EQ(AsAnotherUser(second), IN_USE);
+}
+
+TEST(FolderLock, ThatCannotBeTakenKeepsEveryWriteOfThisProcessOutOfTheFolder) {
+    const TemporaryFolder folder;
+    const fs::path data = folder.Path() / "data";
+    fs::create_directories(data / "services");
+    Files::Write(data / "prefs.json", "{}");
+    fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(data / "services", fs::perms::all);
+    fs::permissions(data,
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+    enum { BARRED, HELD, WRITTEN };
+    const auto copy = [&data] {
+        const FolderLock lock(data);
+        if (!lock.Fault() || lock.Fault()->find("cannot be taken: Permission denied") == std::string::npos) return HELD;
+        // The folder below is open to all, and yet nothing is written there.
+        try {
+            Files::Append(data / "services/analytics.jsonl", "{}\n");
+            return WRITTEN;
+        } catch (const Files::CannotOpen& refused) {
+            return std::string(refused.what()).find("cannot be taken") != std::string::npos ? BARRED : WRITTEN;
+        }
+    };
+    EXPECT_EQ(AsAnotherUser(copy), BARRED);
+    EXPECT_FALSE(fs::exists(data / "services/analytics.jsonl"));
+    fs::permissions(data, fs::perms::owner_all);
 }
 
 } // namespace

@@ -190,6 +190,19 @@ TEST(Prefs, AWholeNumberWrittenAsAFloatReadsAsOneAndEachDroppedValueHasTheFileCo
     EXPECT_FALSE(fs::exists(game.DataFolder() / "prefs.json.unreadable2"));
 }
 
+TEST(Prefs, AMemberNamedTwiceIsADroppedValueAndHasTheFileCopiedAsideAndNamed) {
+    const std::string text = R"({"next_level": 30, "coins": 7, "next_level": 5})";
+    TestEngine game;
+    const fs::path aside = game.DataFolder() / "prefs.json.unreadable";
+    const std::string said =
+        Stderr([&] { game.Restart([&] { Files::Write(game.DataFolder() / "prefs.json", text); }); });
+    EXPECT_THAT(said, HasSubstr("prefs.json: next_level: named twice"));
+    EXPECT_THAT(said, HasSubstr("kept as " + aside.string()));
+    EXPECT_EQ(Files::Read(aside), text);
+    EXPECT_EQ(Prefs::GetInt("next_level"), 5);
+    EXPECT_EQ(Prefs::GetInt("coins"), 7);
+}
+
 std::string Thrown(const std::function<void()>& deed) {
     try {
         deed();

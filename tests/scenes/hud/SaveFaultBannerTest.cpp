@@ -39,6 +39,8 @@ protected:
 constexpr const char* SAYS_WHY = "Progress cannot be saved. Something else stands where the game keeps its progress";
 
 TEST_F(SaveFaultBannerTest, TellsWhyOverEachScreenWhenSavingFailsFirstAndAfterItHadWorked) {
+    // Without its data folder at the start, a game could not lock it, and would write nothing at all.
+    game.Start();
     SetSavingBlocked(true);
     game.Settle();
     Prefs::Flush();

@@ -1,0 +1,98 @@
+#include "app/Launch.h"
+#include "app/StartFiles.h"
+#include "platform/core/Errors.h"
+#include "platform/services/Services.h"
+#include "platform/services/local/Worker.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Folders.h"
+#include "platform/storage/Prefs.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(DataFolder, TheLockIsHeldUntilTheLastJobOfAWorkerIsDone) {
+    const TemporaryFolder profile;
+    auto engine = LaunchGame({.dataFolder = profile.Path()}, {});
+    std::atomic<bool> lockedOut = false;
+    // The job lasts until quitting has begun, as a rename of messages or an append of events may.
+    App::GetServices().RunAside(
+        [&lockedOut, folder = profile.Path()] {
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!Worker::Closing() && std::chrono::steady_clock::now() < giveUp) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            lockedOut = FolderLock(folder).InUse();
+        },
+        {});
+    engine.reset();
+    EXPECT_TRUE(lockedOut) << "a second copy could have started while the job still wrote";
+    EXPECT_FALSE(FolderLock(profile.Path()).InUse());
+}
+
+/// A file of the game's, and the temporary names that killed writes of it leave, by process and by version.
+const std::vector<std::string> LEFTOVERS{"prefs.json.4242-17.tmp", "prefs.json.1-00c0ffee00c0ffee.tmp",
+                                         "services/analytics.jsonl.77-0.tmp", "MessengeData.json.9-3a.tmp"};
+/// Names that are like them, but not of the game's making, and one in a folder that others drop files into.
+const std::vector<std::string> OTHERS{"notes.tmp", "prefs.json.tmp", "prefs.json.12-3.tmp.keep", "prefs.json.x-3.tmp",
+                                      "services/messages/hello.json.5-1.tmp"};
+
+void Plant(const fs::path& folder, const std::vector<std::string>& names) {
+    for (const std::string& name : names) Files::Write(folder / name, name);
+}
+
+TEST(DataFolder, TheCopyThatHoldsTheLockRemovesWhatKilledWritesLeftThereAndNothingElse) {
+    const TemporaryFolder folder;
+    const fs::path profile = folder.Path() / "profile";
+    Plant(profile, LEFTOVERS);
+    Plant(profile, OTHERS);
+    Plant(folder.Path(), {"prefs.json.4242-17.tmp"});
+    fs::create_directories(profile / "folder.1-2.tmp");
+    fs::create_symlink(folder.Path() / "prefs.json.4242-17.tmp", profile / "link.1-2.tmp");
+    {
+        const FolderLock otherCopy(profile);
+        EXPECT_THROW(LaunchGame({.dataFolder = profile}, {}), StartFault);
+        for (const std::string& name : LEFTOVERS) EXPECT_TRUE(fs::exists(profile / name)) << "kept by " << name;
+    }
+    testing::internal::CaptureStderr();
+    const auto engine = LaunchGame({.dataFolder = profile}, {});
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("removed 4 temporary files"));
+    for (const std::string& name : LEFTOVERS) EXPECT_FALSE(fs::exists(profile / name)) << name;
+    for (const std::string& name : OTHERS) EXPECT_EQ(Files::Read(profile / name), name);
+    EXPECT_TRUE(fs::is_directory(profile / "folder.1-2.tmp"));
+    EXPECT_TRUE(fs::is_symlink(profile / "link.1-2.tmp"));
+    EXPECT_TRUE(fs::exists(folder.Path() / "prefs.json.4242-17.tmp")) << "outside the data folder";
+}
+
+TEST(DataFolder, LeftoversOfThisVeryProcessIdNeverStopAWrite) {
+    // In a container every copy may have the same process id.
+    const TemporaryFolder folder;
+    for (int made = 0; made < 300; ++made) {
+        std::ofstream(folder.Path() / fmt::format("prefs.json.{}-{}.tmp", getpid(), made));
+    }
+    Files::Write(folder.Path() / "prefs.json", "{}");
+    EXPECT_EQ(Files::Read(folder.Path() / "prefs.json"), "{}");
+}
+
+TEST(DataFolder, ALockThatCannotBeTakenIsTheSaveFaultFromTheStart) {
+    const TemporaryFolder folder;
+    Files::Write(folder.Path() / "file", "");
+    const fs::path profile = folder.Path() / "file/profile";
+    testing::internal::CaptureStderr();
+    const auto engine = LaunchGame({.dataFolder = profile}, {});
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("play goes on, but nothing is saved"));
+    EXPECT_THAT(Prefs::SaveFault().value_or(""), HasSubstr((profile / "lock").string() + " cannot be taken"));
+    EXPECT_EQ(Files::BarredBy(profile / "prefs.json"), Prefs::SaveFault());
+}
+
+} // namespace

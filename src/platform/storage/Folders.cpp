@@ -210,7 +210,7 @@ FolderLock::FolderLock(const fs::path& folder) {
     } catch (const std::system_error& error) {
         fault = fmt::format("the lock {} cannot be taken: {}", file.string(), error.code().message());
         bar = std::make_unique<Files::WriteBar>(
-            folder, *fault + "; nothing is saved, so that another copy's progress is not written over");
+            folder, *fault + "; nothing is saved while it is not held, so that no two copies write in the folder");
     }
 }
 

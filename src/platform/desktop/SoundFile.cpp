@@ -115,7 +115,6 @@ SoundFile::SoundFile(std::string soundName, const std::optional<std::filesystem:
     piece.resize(FRAMES_PER_PIECE * info.channels);
 }
 
-SoundFile::SoundFile(SoundFile&&) noexcept = default;
 SoundFile::~SoundFile() = default;
 
 void SoundFile::Open(const std::optional<std::filesystem::path>& path, std::stop_token stop) {

@@ -3,7 +3,6 @@
 #include <sndfile.h>
 
 #include <chrono>
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -36,7 +35,7 @@ public:
     static constexpr sf_count_t FRAMES_PER_PIECE = 8192;
 
     /// Where the resource `name` lies: none when it is missing. Main thread only, as the resource folders are. Throws
-    /// `Fault` for a file that is there and cannot be opened.
+    /// `Fault`, naming it, when it cannot be looked for.
     static std::optional<std::filesystem::path> Find(const std::string& name);
 
     /// Opens the sound of `name`, found at `path`, to be decoded no further than `seconds` (as the game's index gives
@@ -46,8 +45,6 @@ public:
     /// the decoder finds the file at its end, so that it soon gives up.
     SoundFile(std::string name, const std::optional<std::filesystem::path>& path, double seconds = LONGEST_SECONDS,
               std::stop_token stop = {});
-    SoundFile(SoundFile&&) noexcept;
-    SoundFile& operator=(SoundFile&&) = delete;
     SoundFile(const SoundFile&) = delete;
     SoundFile& operator=(const SoundFile&) = delete;
     ~SoundFile();
@@ -55,8 +52,6 @@ public:
     const std::string& Name() const { return name; }
     int Channels() const { return info.channels; }
     int SampleRate() const { return info.samplerate; }
-    /// The frames that it is decoded to at most.
-    sf_count_t Frames() const { return last; }
 
     /// Up to `frames` more, at most `FRAMES_PER_PIECE`; good until the next call. Fewer at the end of the sound,
     /// none once it has ended, except that a looping sound begins again. Throws `Fault` once decoding has taken more

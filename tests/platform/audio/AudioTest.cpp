@@ -157,7 +157,9 @@ void WriteLongTone(const std::filesystem::path& file) {
     constexpr int RATE = 44100;
     SF_INFO info{.samplerate = RATE, .channels = 2, .format = SF_FORMAT_WAV | SF_FORMAT_PCM_16};
     std::vector<short> second(2 * RATE);
-    for (size_t i = 0; i < second.size(); ++i) second[i] = static_cast<short>(8000 * std::sin(0.05 * (i / 2)));
+    for (int frame = 0; frame < RATE; ++frame) {
+        second[2 * frame] = second[2 * frame + 1] = static_cast<short>(8000 * std::sin(0.05 * frame));
+    }
     std::filesystem::create_directories(file.parent_path());
     SNDFILE* written = sf_open(file.c_str(), SFM_WRITE, &info);
     for (int seconds = 0; seconds < 299; ++seconds) sf_writef_short(written, second.data(), RATE);

@@ -2,6 +2,7 @@
 
 #include "support/TestEngine.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cmath>

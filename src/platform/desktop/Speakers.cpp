@@ -226,7 +226,7 @@ public:
     void SetPaused(bool paused) override { (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device.get()); }
 
 private:
-    /// None when the file is not there to be read, which is told of once.
+    /// None when the file cannot be looked for, which is told of once; a missing file is told of by the keeper.
     std::optional<Wanted> Find(const AudioClip& clip) {
         try {
             return Wanted{clip.file, SoundFile::Find(clip.file), clip.length};

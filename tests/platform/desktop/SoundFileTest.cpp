@@ -2,24 +2,31 @@
 
 #include "support/TestEngine.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace {
 
-using testing::HasSubstr;
-
 constexpr int RATE = 8000;
 constexpr sf_count_t FRAMES = 2 * RATE;
+const std::string NAME = "Sounds/Test.ogg";
 
-/// Two seconds of a tone in each channel, as a FLAC file's bytes.
-std::string Flac(const std::filesystem::path& file) {
+constexpr int FLAC = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+constexpr int OGG = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+constexpr int WAV = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+
+/// Two seconds of a tone in each channel, with noise that makes an Ogg file long enough to be cut between its pages,
+/// as the bytes of a file of `format`.
+std::string Made(const std::filesystem::path& file, int format) {
     std::filesystem::create_directories(file.parent_path());
-    SF_INFO info{.samplerate = RATE, .channels = 2, .format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16};
+    SF_INFO info{.samplerate = RATE, .channels = 2, .format = format};
     std::vector<short> samples(FRAMES * 2);
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<short>(8000 * std::sin(0.05 * i));
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<short>(8000 * std::sin(0.05 * i) + (i * 7919 % 4001) - 2000);
     SNDFILE* written = sf_open(file.c_str(), SFM_WRITE, &info);
     EXPECT_EQ(sf_writef_short(written, samples.data(), FRAMES), FRAMES);
     sf_close(written);
@@ -33,34 +40,53 @@ void Claim(std::string& flac, uint64_t frames) {
     for (size_t byte = 0; byte < 4; ++byte) flac[AT + 1 + byte] = static_cast<char>(frames >> (24 - 8 * byte));
 }
 
+/// The rate that the header of a WAV file claims, and the bytes a second that go with it.
+void ClaimRate(std::string& wav, uint32_t rate) {
+    const size_t at = wav.find("fmt ") + 8;
+    const uint32_t bytes = rate * 4;
+    std::memcpy(&wav[at + 4], &rate, 4);
+    std::memcpy(&wav[at + 8], &bytes, 4);
+}
+
 struct Damage {
+    int format;
     const char* change;
-    std::function<void(std::string& flac)> damage;
+    std::function<void(std::string& file)> damage;
     /// What the file is refused for, or nothing when it plays.
     std::optional<std::string> fault;
 };
 
 const std::vector<Damage> DAMAGES{
-    {"whole", [](std::string&) {}, std::nullopt},
-    {"cut in half", [](std::string& flac) { flac.resize(flac.size() / 2); }, std::nullopt},
-    {"claims six hours", [](std::string& flac) { Claim(flac, uint64_t(1) << 30); },
-     "Sounds/Test.flac: its header claims 1073741824 samples, over 300 s"},
-    {"claims the most it can", [](std::string& flac) { Claim(flac, (uint64_t(1) << 36) - 1); },
-     "Sounds/Test.flac: its header claims 68719476735 samples, over 300 s"},
-    {"claims nothing", [](std::string& flac) { Claim(flac, 0); }, "Sounds/Test.flac: its header claims no samples"},
-    {"cut in its header", [](std::string& flac) { flac.resize(30); },
-     "Sounds/Test.flac: it is missing or no mono or stereo sound"},
-    {"cut after its header", [](std::string& flac) { flac.resize(8 + 34 + 100); },
-     "Sounds/Test.flac: none of its sound decodes"},
-    {"no sound", [](std::string& flac) { flac = "not a sound"; },
-     "Sounds/Test.flac: it is missing or no mono or stereo sound"},
+    {FLAC, "whole", [](std::string&) {}, std::nullopt},
+    {FLAC, "cut in half", [](std::string& flac) { flac.resize(flac.size() / 2); }, std::nullopt},
+    {FLAC, "claims six hours", [](std::string& flac) { Claim(flac, uint64_t(1) << 30); },
+     "Sounds/Test.ogg: its header claims 1073741824 samples, over 300 s"},
+    {FLAC, "claims the most it can", [](std::string& flac) { Claim(flac, (uint64_t(1) << 36) - 1); },
+     "Sounds/Test.ogg: its header claims 68719476735 samples, over 300 s"},
+    // Which is how FLAC leaves the number out.
+    {FLAC, "claims nothing", [](std::string& flac) { Claim(flac, 0); }, std::nullopt},
+    {FLAC, "cut in its header", [](std::string& flac) { flac.resize(30); },
+     "Sounds/Test.ogg: it is missing or no mono or stereo sound"},
+    {FLAC, "cut after its header", [](std::string& flac) { flac.resize(8 + 34 + 100); },
+     "Sounds/Test.ogg: none of its sound decodes"},
+    {FLAC, "no sound", [](std::string& flac) { flac = "not a sound"; },
+     "Sounds/Test.ogg: it is missing or no mono or stereo sound"},
+    {OGG, "whole", [](std::string&) {}, std::nullopt},
+    // In its last page, which holds the length.
+    {OGG, "cut at three quarters", [](std::string& ogg) { ogg.resize(ogg.size() * 3 / 4); }, std::nullopt},
+    {OGG, "cut in its header", [](std::string& ogg) { ogg.resize(100); },
+     "Sounds/Test.ogg: it is missing or no mono or stereo sound"},
+    {WAV, "whole", [](std::string&) {}, std::nullopt},
+    {WAV, "cut in half", [](std::string& wav) { wav.resize(wav.size() / 2); }, std::nullopt},
+    {WAV, "claims a hundred times its rate", [](std::string& wav) { ClaimRate(wav, 100 * RATE); },
+     "Sounds/Test.ogg: its header claims 800000 samples a second, over 192000"},
 };
 
 /// Decodes the file as a clip kept whole, and again as a stream.
-std::optional<std::string> Decode(const std::string& name, size_t& wholeSamples, size_t& streamedSamples) {
+std::optional<std::string> Decode(size_t& wholeSamples, size_t& streamedSamples) {
     try {
-        wholeSamples = SoundFile(name).ReadRest().size();
-        SoundFile stream(name);
+        wholeSamples = SoundFile(NAME, SoundFile::Find(NAME)).ReadRest().size();
+        SoundFile stream(NAME, SoundFile::Find(NAME));
         for (auto piece = stream.Read(1000, false); !piece.empty(); piece = stream.Read(1000, false)) {
             streamedSamples += piece.size();
         }
@@ -72,28 +98,57 @@ std::optional<std::string> Decode(const std::string& name, size_t& wholeSamples,
 
 TEST(SoundFile, AHeaderIsBelievedWithinBoundsAndACutFileGivesWhatComesBeforeTheCut) {
     const TestEngine game;
-    const std::string flac = Flac(game.DataFolder() / "made.flac");
+    const std::map<int, std::string> made{{FLAC, Made(game.DataFolder() / "made.flac", FLAC)},
+                                          {OGG, Made(game.DataFolder() / "made.ogg", OGG)},
+                                          {WAV, Made(game.DataFolder() / "made.wav", WAV)}};
     for (const Damage& damage : DAMAGES) {
-        std::string damaged = flac;
+        const std::string& whole = made.at(damage.format);
+        std::string damaged = whole;
         damage.damage(damaged);
-        Files::Write(game.ResourceFolder() / "Sounds/Test.flac", damaged);
-        size_t whole = 0, streamed = 0;
-        EXPECT_EQ(Decode("Sounds/Test.flac", whole, streamed), damage.fault) << damage.change;
+        const std::string change = fmt::format("{:x} {}", damage.format, damage.change);
+        Files::Write(game.ResourceFolder() / NAME, damaged);
+        size_t kept = 0, streamed = 0;
+        EXPECT_EQ(Decode(kept, streamed), damage.fault) << change;
         if (damage.fault) continue;
-        EXPECT_EQ(streamed, whole) << damage.change;
-        if (damaged.size() == flac.size()) {
-            EXPECT_EQ(whole, FRAMES * 2) << damage.change;
+        EXPECT_EQ(streamed, kept) << change;
+        if (damaged.size() == whole.size()) {
+            EXPECT_EQ(kept, FRAMES * 2) << change;
         } else {
-            EXPECT_GT(whole, FRAMES / 4) << damage.change;
-            EXPECT_LT(whole, FRAMES * 2) << damage.change;
+            EXPECT_GT(kept, FRAMES / 4) << change;
+            EXPECT_LT(kept, FRAMES * 2) << change;
+        }
+    }
+}
+
+TEST(SoundFile, ASoundIsDecodedNoFurtherThanItsLengthOfUseAndLoopsThere) {
+    const TestEngine game;
+    // Lengths are given to the millisecond, so a sound may run that much longer.
+    const std::vector<std::pair<double, sf_count_t>> lengths{{0.5, RATE / 2 + RATE / 1000},
+                                                             {0, RATE / 1000},
+                                                             {-1, RATE / 1000},
+                                                             {NAN, RATE / 1000},
+                                                             {3, FRAMES},
+                                                             {1e9, FRAMES}};
+    for (const int format : {FLAC, OGG, WAV}) {
+        Files::Write(game.ResourceFolder() / NAME, Made(game.DataFolder() / "made", format));
+        for (const auto& [seconds, frames] : lengths) {
+            const std::string change = fmt::format("{:x} for {} s", format, seconds);
+            EXPECT_EQ(SoundFile(NAME, SoundFile::Find(NAME), seconds).ReadRest().size(), frames * 2) << change;
+            SoundFile loop(NAME, SoundFile::Find(NAME), seconds);
+            const auto first = loop.Read(1, true);
+            const std::vector<short> start(first.begin(), first.end());
+            for (sf_count_t read = 1, more = 1; read < frames && more > 0; read += more) {
+                more = std::ssize(loop.Read(frames - read, true)) / 2;
+            }
+            EXPECT_THAT(loop.Read(1, true), testing::ElementsAreArray(start)) << change;
         }
     }
 }
 
 TEST(SoundFile, ALoopingStreamBeginsAgainAtItsEnd) {
     const TestEngine game;
-    Files::Write(game.ResourceFolder() / "Sounds/Test.flac", Flac(game.DataFolder() / "made.flac"));
-    SoundFile stream("Sounds/Test.flac");
+    Files::Write(game.ResourceFolder() / NAME, Made(game.DataFolder() / "made.flac", FLAC));
+    SoundFile stream(NAME, SoundFile::Find(NAME));
     size_t samples = 0;
     for (int piece = 0; piece < 100; ++piece) samples += stream.Read(SoundFile::FRAMES_PER_PIECE, true).size();
     EXPECT_EQ(samples, 100 * SoundFile::FRAMES_PER_PIECE * 2);

@@ -91,6 +91,8 @@ public:
         png_set_progressive_read_fn(png, this, &PngReader::OnHeader, &PngReader::OnRow, nullptr);
         // libpng only reads from what it is given.
         png_process_data(png, info, reinterpret_cast<png_bytep>(const_cast<char*>(bytes.data())), bytes.size());
+        // libpng only warns of damaged pixels, and then goes on without them.
+        if (warning[0] != 0) throw std::runtime_error(fmt::format("the pixels end early ({})", warning.data()));
         throw std::runtime_error("the file is cut short");
     }
 
@@ -146,13 +148,17 @@ private:
         std::snprintf(reader.fault.data(), reader.fault.size(), "%s", message);
         png_longjmp(png, 1);
     }
-    static void OnWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+    static void OnWarning(png_structp png, png_const_charp message) {
+        auto& reader = *static_cast<PngReader*>(png_get_error_ptr(png));
+        std::snprintf(reader.warning.data(), reader.warning.size(), "%s", message);
+    }
 
     std::string_view bytes;
     const Budget& budget;
     png_structp png = nullptr;
     png_infop info = nullptr;
     std::array<char, FAULT_ROOM> fault{};
+    std::array<char, FAULT_ROOM> warning{};
     Bitmap pixels;
     int passes = 1;
     bool lastRowRead = false;

@@ -39,6 +39,13 @@ private:
     long peak = PeakKb();
 };
 
+/// The PNG file with the check sum of its pixels, which ends its one IDAT chunk, made wrong.
+std::string WithPixelsMisSummed(std::string png) {
+    const size_t type = png.find("IDAT"), crc = png.size() - 12 - 4;
+    png[crc - 1] = char(png[crc - 1] ^ 1);
+    return png.replace(crc, 4, BigEndian(Crc(png.substr(type, crc - type))));
+}
+
 TEST(Pictures, ALyingOrDamagedFileIsRefusedWithItsFault) {
     const std::string png = Png({64, 48});
     const std::string jpeg = Jpeg({64, 48});
@@ -48,6 +55,7 @@ TEST(Pictures, ALyingOrDamagedFileIsRefusedWithItsFault) {
         {Resized(png, {20000, 20000}), "IHDR"},
         {Resized(png, {0, 0}), "Invalid"},
         {png.substr(0, png.size() / 2), "cut short"},
+        {WithPixelsMisSummed(PngWith({8, 8}, "")), "IDAT"},
         {jpeg.substr(0, jpeg.size() - 10), "cut short"},
         {std::string("\xff\xd8\xff\xc0", 4), ""},
         {std::string("\xff\xd8", 2) + JpegFrame({64, 0}) + jpeg.substr(2), "Empty"},

@@ -1,6 +1,7 @@
 #include "platform/desktop/Pictures.h"
 
 #include "platform/desktop/Sdl.h"
+#include "platform/services/local/Worker.h"
 #include "platform/storage/Files.h"
 
 #include <SDL_image.h>
@@ -14,16 +15,49 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <ctime>
 #include <stdexcept>
 
 // Each format is decoded by its own library, called by name: a file is never taken for another format because of what
 // it holds. The size is read from the decoder's own header before any pixels are made, since a tiny file can unpack
-// to gigabytes, and a file that ends before its pixels do is refused.
+// to gigabytes, and a file that ends before its pixels do is refused. A small file can also ask for much work beside
+// its pixels (compressed text, data after the last row, one scan over and over), so only what is drawn is unpacked,
+// and a decode that still takes too long, or whose worker is closing, gives up.
 
 namespace {
 
 constexpr int LONGEST_SIDE = 4096;
 constexpr size_t FAULT_ROOM = 200;
+/// What a decoder may hold beside the pixels that it makes.
+constexpr long MOST_MEMORY = 256L << 20;
+/// Of the chunks kept, a palette or transparency takes at most 768 bytes.
+constexpr png_alloc_size_t MOST_PNG_CHUNK = 64 << 10;
+/// A progressive JPEG file goes over its coefficients in scans. Encoders write about ten, which visit each
+/// coefficient up to three times, and a refined one is visited at most once for each of its bits.
+constexpr int MOST_SCANS = 100;
+constexpr int64_t MOST_VISITS = 16;
+constexpr double MOST_SECONDS = 3;
+
+/// Tells a decode when to give up: after 3 s of its thread's time, or once its worker is closing. The readers ask it
+/// after each row and each step of their work.
+class Budget {
+public:
+    /// Why the decode must end, or null while it may go on.
+    [[nodiscard]] const char* Spent() const {
+        if (Worker::Closing()) return "the game is closing";
+        if (ThreadSeconds() - start > MOST_SECONDS) return "it takes more than 3 s to unpack";
+        return nullptr;
+    }
+
+private:
+    static double ThreadSeconds() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+    }
+
+    double start = ThreadSeconds();
+};
 
 void CheckSize(int64_t width, int64_t height) {
     if (width <= 0 || height <= 0) throw std::runtime_error(fmt::format("it has a size of {}x{}", width, height));
@@ -33,11 +67,13 @@ void CheckSize(int64_t width, int64_t height) {
     }
 }
 
-/// Reads a PNG file. libpng reports a fault by jumping back to where it was set up, so nothing of C++ that has to be
-/// cleaned up may live between the set-up and the jump: what does lives in this object.
+/// Reads a PNG file, handing libpng the whole file at once and taking the rows as they come, so that reading ends
+/// with the last row: what follows it is never unpacked. libpng reports a fault by jumping back to where it was set
+/// up, so nothing of C++ that has to be cleaned up may live between the set-up and the jump: what does lives in this
+/// object, and the callbacks catch what they throw before they jump.
 class PngReader {
 public:
-    explicit PngReader(std::string_view file) : bytes(file) {
+    PngReader(std::string_view file, const Budget& budget) : bytes(file), budget(budget) {
         png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &PngReader::OnError, &PngReader::OnWarning);
         if (png) info = png_create_info_struct(png);
         if (!info) throw std::runtime_error("libpng could not start");
@@ -47,61 +83,97 @@ public:
     ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
 
     Bitmap Read() {
-        if (setjmp(png_jmpbuf(png))) throw std::runtime_error(fault.data());
-        png_set_read_fn(png, this, &PngReader::Supply);
+        if (setjmp(png_jmpbuf(png))) {
+            if (lastRowRead) return std::move(pixels);
+            throw std::runtime_error(fault.data());
+        }
+        SkipWhatIsNotDrawn();
+        png_set_progressive_read_fn(png, this, &PngReader::OnHeader, &PngReader::OnRow, nullptr);
+        // libpng only reads from what it is given.
+        png_process_data(png, info, reinterpret_cast<png_bytep>(const_cast<char*>(bytes.data())), bytes.size());
+        // libpng only warns of damaged pixels, and then goes on without them.
+        if (warning[0] != 0) throw std::runtime_error(fmt::format("the pixels end early ({})", warning.data()));
+        throw std::runtime_error("the file is cut short");
+    }
+
+private:
+    /// Text, colour profiles, suggested palettes and the like are passed over unread; only the header, the palette,
+    /// the transparency and the pixels are of use.
+    void SkipWhatIsNotDrawn() {
         png_set_user_limits(png, LONGEST_SIDE, LONGEST_SIDE);
-        png_read_info(png, info);
+        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+        png_set_chunk_malloc_max(png, MOST_PNG_CHUNK);
+    }
+
+    void Begin() {
         CheckSize(png_get_image_width(png, info), png_get_image_height(png, info));
         AskForRgba();
         pixels = Bitmap(
             {static_cast<int>(png_get_image_width(png, info)), static_cast<int>(png_get_image_height(png, info))});
         if (png_get_rowbytes(png, info) != static_cast<size_t>(pixels.Pitch())) throw std::runtime_error("odd rows");
-        for (int row = 0; row < pixels.size.y; ++row) rows.push_back(pixels.bytes.data() + row * pixels.Pitch());
-        png_read_image(png, rows.data());
-        // What follows the pixels is of no use here, and unpacking it could take long.
-        return std::move(pixels);
     }
 
-private:
     void AskForRgba() {
         png_set_expand(png);
         png_set_strip_16(png);
         png_set_gray_to_rgb(png);
         png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
-        png_set_interlace_handling(png);
+        passes = png_set_interlace_handling(png);
         png_read_update_info(png, info);
     }
 
-    static void Supply(png_structp png, png_bytep into, size_t count) {
-        auto& reader = *static_cast<PngReader*>(png_get_io_ptr(png));
-        if (count > reader.bytes.size() - reader.at) png_error(png, "the file is cut short");
-        std::memcpy(into, reader.bytes.data() + reader.at, count);
-        reader.at += count;
+    /// Every pass of an interlaced file goes through every row, with none for a row that has no pixels in it.
+    void Take(png_bytep row, png_uint_32 number, int pass) {
+        if (number >= static_cast<png_uint_32>(pixels.size.y)) png_error(png, "a row beyond the picture");
+        png_progressive_combine_row(png, pixels.bytes.data() + size_t(number) * pixels.Pitch(), row);
+        // Jumping out is how libpng is left at any point, and the way to leave the rest of the file unread.
+        lastRowRead = pass == passes - 1 && number == png_uint_32(pixels.size.y - 1);
+        if (lastRowRead) png_longjmp(png, 1);
+        if (const char* spent = budget.Spent()) png_error(png, spent);
     }
+
+    static PngReader& Of(png_structp png) { return *static_cast<PngReader*>(png_get_progressive_ptr(png)); }
+    static void OnHeader(png_structp png, png_infop /*info*/) {
+        auto& reader = Of(png);
+        try {
+            reader.Begin();
+        } catch (const std::exception& error) {
+            std::snprintf(reader.fault.data(), reader.fault.size(), "%s", error.what());
+        }
+        if (reader.fault[0] != 0) png_longjmp(png, 1);
+    }
+    static void OnRow(png_structp png, png_bytep row, png_uint_32 number, int pass) { Of(png).Take(row, number, pass); }
     static void OnError(png_structp png, png_const_charp message) {
         auto& reader = *static_cast<PngReader*>(png_get_error_ptr(png));
         std::snprintf(reader.fault.data(), reader.fault.size(), "%s", message);
         png_longjmp(png, 1);
     }
-    static void OnWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+    static void OnWarning(png_structp png, png_const_charp message) {
+        auto& reader = *static_cast<PngReader*>(png_get_error_ptr(png));
+        std::snprintf(reader.warning.data(), reader.warning.size(), "%s", message);
+    }
 
     std::string_view bytes;
-    size_t at = 0;
+    const Budget& budget;
     png_structp png = nullptr;
     png_infop info = nullptr;
     std::array<char, FAULT_ROOM> fault{};
+    std::array<char, FAULT_ROOM> warning{};
     Bitmap pixels;
-    std::vector<png_bytep> rows;
+    int passes = 1;
+    bool lastRowRead = false;
 };
 
 /// Reads a JPEG file, at a fraction of its size when `within` is that much smaller. As with `PngReader`, a fault
-/// jumps back into `Read`.
+/// jumps back into `Read`. libjpeg asks `OnProgress` before each row and each step through a scan, which is where a
+/// file of too many scans or visits, one cut short and one that takes too long are stopped.
 class JpegReader {
 public:
-    explicit JpegReader(std::string_view file) : bytes(file) {
+    JpegReader(std::string_view file, const Budget& budget) : bytes(file), budget(budget) {
         decoder.err = jpeg_std_error(&fault.manager);
         fault.manager.error_exit = &JpegReader::OnError;
         fault.manager.emit_message = &JpegReader::OnMessage;
+        progress.progress_monitor = &JpegReader::OnProgress;
     }
     JpegReader(const JpegReader&) = delete;
     JpegReader& operator=(const JpegReader&) = delete;
@@ -110,9 +182,13 @@ public:
     Bitmap Read(Vec2i within) {
         if (setjmp(fault.jump)) throw std::runtime_error(fault.message.data());
         jpeg_create_decompress(&decoder);
+        decoder.client_data = this;
+        decoder.progress = &progress;
+        decoder.mem->max_memory_to_use = MOST_MEMORY;
         jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
         jpeg_read_header(&decoder, TRUE);
         CheckSize(decoder.image_width, decoder.image_height);
+        for (int part = 0; part < decoder.num_components; ++part) visitsLeft += MOST_VISITS * DCTSIZE2 * Blocks(part);
         decoder.out_color_space = JCS_EXT_RGBA;
         decoder.scale_denom = ShrinkingFor(within);
         jpeg_start_decompress(&decoder);
@@ -139,6 +215,23 @@ private:
         return denominator;
     }
 
+    [[nodiscard]] int64_t Blocks(int part) const {
+        const jpeg_component_info& component = decoder.comp_info[part];
+        return int64_t(component.width_in_blocks) * component.height_in_blocks;
+    }
+
+    /// Counts each scan's coefficients once it has begun, when libjpeg tells which they are.
+    bool Visit() {
+        if (scansCounted == decoder.input_scan_number) return true;
+        scansCounted = decoder.input_scan_number;
+        // A sequential scan takes all of each block, whatever its header says.
+        const int visits = decoder.progressive_mode ? decoder.Se - decoder.Ss + 1 : DCTSIZE2;
+        for (int part = 0; part < decoder.comps_in_scan; ++part) {
+            visitsLeft -= visits * Blocks(decoder.cur_comp_info[part]->component_index);
+        }
+        return visitsLeft >= 0;
+    }
+
     struct Fault {
         jpeg_error_mgr manager{};
         std::jmp_buf jump{};
@@ -146,7 +239,21 @@ private:
         bool cut = false;
     };
 
+    [[noreturn]] static void Stop(j_common_ptr decoder, const char* why) {
+        auto& fault = *reinterpret_cast<Fault*>(decoder->err);
+        std::snprintf(fault.message.data(), fault.message.size(), "%s", why);
+        std::longjmp(fault.jump, 1);
+    }
+    static void OnProgress(j_common_ptr common) {
+        auto& reader = *static_cast<JpegReader*>(common->client_data);
+        if (reader.decoder.input_scan_number > MOST_SCANS) Stop(common, "it has more than 100 scans");
+        if (!reader.Visit()) Stop(common, "its scans go over each coefficient more than 16 times");
+        if (reader.fault.cut) Stop(common, "the file is cut short");
+        if (const char* spent = reader.budget.Spent()) Stop(common, spent);
+    }
     static void OnError(j_common_ptr decoder) {
+        // libjpeg holds nothing on disk, and asks for it only when the memory allowed runs out.
+        if (decoder->err->msg_code == JERR_NO_BACKING_STORE) Stop(decoder, "it needs more than 256 MB to unpack");
         auto& fault = *reinterpret_cast<Fault*>(decoder->err);
         decoder->err->format_message(decoder, fault.message.data());
         std::longjmp(fault.jump, 1);
@@ -158,9 +265,13 @@ private:
     }
 
     std::string_view bytes;
+    const Budget& budget;
     // First, so that the decoder finds it as its error manager.
     Fault fault;
+    jpeg_progress_mgr progress{};
     jpeg_decompress_struct decoder{};
+    int scansCounted = 0;
+    int64_t visitsLeft = 0;
     Bitmap pixels;
 };
 
@@ -201,8 +312,9 @@ void StartEncoders() { [[maybe_unused]] static const int started = IMG_Init(IMG_
 void Pictures::InstallCodec() { PictureCodec::Installed() = {Decode, EncodePng}; }
 
 Bitmap Pictures::Decode(std::string_view bytes, Vec2i within) {
-    if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return Shrunk(PngReader(bytes).Read(), within);
-    if (bytes.starts_with("\xff\xd8\xff")) return Shrunk(JpegReader(bytes).Read(within), within);
+    const Budget budget;
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return Shrunk(PngReader(bytes, budget).Read(), within);
+    if (bytes.starts_with("\xff\xd8\xff")) return Shrunk(JpegReader(bytes, budget).Read(within), within);
     throw std::runtime_error("it is no PNG or JPEG file");
 }
 

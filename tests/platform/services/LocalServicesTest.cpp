@@ -348,38 +348,32 @@ TEST(RemoteConfig, APipeInPlaceOfTheFileIsNamedAndTheFetchEndsWithNothing) {
     EXPECT_THAT(App::GetServices().remoteConfig->Keys(), testing::IsEmpty());
 }
 
-TEST(Analytics, NeverAppendsThroughALinkAndNamesItOnce) {
-    ServicesEngine engine;
-    const TemporaryFolder outside;
-    const fs::path profile = outside.Path() / ".profile";
-    Files::Write(profile, "# profile\n");
-    fs::create_directories(engine.File(""));
-    fs::create_symlink(profile, engine.File("analytics.jsonl"));
-    Analytics& analytics = *App::GetServices().analytics;
-    analytics.SetCollectionEnabled(true);
-    const std::string said = Stderr([&] {
-        for (int event = 0; event < 3; ++event) analytics.LogEvent("LevelStart");
-        engine.Run();
-    });
-    EXPECT_EQ(TimesSaid(said, "analytics.jsonl is a link"), 1) << said;
-    EXPECT_EQ(Files::Read(profile), "# profile\n");
-}
-
-TEST(Analytics, NeverAppendsToAFileOfOtherNamesAndNamesItOnce) {
-    ServicesEngine engine;
-    const TemporaryFolder outside;
-    const fs::path profile = outside.Path() / ".profile";
-    Files::Write(profile, "# profile\n");
-    fs::create_directories(engine.File(""));
-    fs::create_hard_link(profile, engine.File("analytics.jsonl"));
-    Analytics& analytics = *App::GetServices().analytics;
-    analytics.SetCollectionEnabled(true);
-    const std::string said = Stderr([&] {
-        for (int event = 0; event < 3; ++event) analytics.LogEvent("LevelStart");
-        engine.Run();
-    });
-    EXPECT_EQ(TimesSaid(said, "analytics.jsonl has other names as well"), 1) << said;
-    EXPECT_EQ(Files::Read(profile), "# profile\n");
+TEST(Analytics, NeverAppendsThroughALinkOrToAFileOfOtherNamesAndNamesItOnce) {
+    struct Case {
+        void (*make)(const fs::path& target, const fs::path& link);
+        const char* named;
+    };
+    const Case cases[] = {
+        {[](const fs::path& target, const fs::path& link) { fs::create_symlink(target, link); }, "is a link"},
+        {[](const fs::path& target, const fs::path& link) { fs::create_hard_link(target, link); },
+         "has other names as well"},
+    };
+    for (const Case& each : cases) {
+        ServicesEngine engine;
+        const TemporaryFolder outside;
+        const fs::path profile = outside.Path() / ".profile";
+        Files::Write(profile, "# profile\n");
+        fs::create_directories(engine.File(""));
+        each.make(profile, engine.File("analytics.jsonl"));
+        Analytics& analytics = *App::GetServices().analytics;
+        analytics.SetCollectionEnabled(true);
+        const std::string said = Stderr([&] {
+            for (int event = 0; event < 3; ++event) analytics.LogEvent("LevelStart");
+            engine.Run();
+        });
+        EXPECT_EQ(TimesSaid(said, std::string("analytics.jsonl ") + each.named), 1) << said;
+        EXPECT_EQ(Files::Read(profile), "# profile\n");
+    }
 }
 
 } // namespace

@@ -34,6 +34,14 @@ void RecordStore::NoticeSetAside(std::string_view fault, const std::optional<std
     Log::Notice(fmt::format("{}; starting afresh{}", fault, aside ? ", the text is kept as " + aside->string() : ""));
 }
 
+void RecordStore::KeepAsideForDropped(std::string_view text, const std::filesystem::path& name,
+                                      const std::vector<std::string>& repeated) {
+    for (const std::string& place : repeated) Log::Notice(Json::NamedTwice(name.string(), place));
+    const auto aside = Files::KeepAside(name, text);
+    Log::Notice(fmt::format("{}: the other values are kept{}", name.string(),
+                            aside ? ", and the text as it was is kept as " + aside->string() : ""));
+}
+
 std::shared_ptr<AbstractPersistentData> RecordStore::Get(const std::string& key) const {
     const auto found = data.find(key);
     return found == data.end() ? nullptr : found->second;

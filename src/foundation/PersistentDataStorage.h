@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Base of the records kept in the JSON stores.
 struct AbstractPersistentData {
@@ -30,7 +31,21 @@ protected:
     /// Tells on stderr why a store could not be read, and where its text has been kept, if anywhere.
     static void NoticeSetAside(std::string_view fault, const std::optional<std::filesystem::path>& aside);
 
+    /// A store's text, kept under `name`, read as a `T`. A member named twice is a dropped value, as in the
+    /// preferences: the last value is taken, the other is named, and the text as it was is kept aside as
+    /// NAME.unreadable, once for the same text.
+    template <class T> static std::optional<T> ReadStored(std::string_view text, const std::filesystem::path& name) {
+        std::vector<std::string> repeated;
+        std::optional<T> read = Json::ReadIfOfClass<T>(text, name.string(), repeated);
+        if (!repeated.empty()) KeepAsideForDropped(text, name, repeated);
+        return read;
+    }
+
     Records data;
+
+private:
+    static void KeepAsideForDropped(std::string_view text, const std::filesystem::path& name,
+                                    const std::vector<std::string>& repeated);
 };
 
 /// Records kept in one JSON file in the data folder.
@@ -51,7 +66,7 @@ public:
     /// None when there is no such file, or when it holds a record of another class.
     template <class T> static std::optional<T> LoadJsonFile(const std::filesystem::path& file) {
         const auto text = Files::Read(file);
-        return text ? Json::ReadIfOfClass<T>(*text, file.string()) : std::nullopt;
+        return text ? ReadStored<T>(*text, file) : std::nullopt;
     }
     template <class T> static void SaveJsonFile(const std::filesystem::path& file, const T& record) {
         Files::Write(file, Json::Write(record) + "\n");

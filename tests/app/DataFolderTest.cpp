@@ -1,11 +1,14 @@
 #include "app/Launch.h"
 #include "app/StartFiles.h"
+#include "meta/inbox/Messenger.h"
 #include "platform/core/Errors.h"
 #include "platform/services/Services.h"
 #include "platform/services/local/Worker.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 #include "platform/storage/Prefs.h"
+#include "scenes/controls/ImageSaver.h"
+#include "support/TestGame.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -93,6 +96,23 @@ TEST(DataFolder, ALockThatCannotBeTakenIsTheSaveFaultFromTheStart) {
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("play goes on, but nothing is saved"));
     EXPECT_THAT(Prefs::SaveFault().value_or(""), HasSubstr((profile / "lock").string() + " cannot be taken"));
     EXPECT_EQ(Files::BarredBy(profile / "prefs.json"), Prefs::SaveFault());
+}
+
+TEST(DataFolder, WhileItsWritesAreBarredNoFolderIsMadeAndNoFileRemovedThere) {
+    TestGame game;
+    const std::string address = "https://example.org/box.png";
+    const fs::path picture = game.DataFolder() / "https___example.org_box.png";
+    Files::Write(picture, "kept");
+    // As when the lock cannot be held, and another copy may be writing in the folder.
+    const Files::WriteBar bar(game.DataFolder(), "the lock cannot be taken");
+    testing::internal::CaptureStderr();
+    game.Settle();
+    game.Wait(1);
+    ImageSaver::DeleteImage(Messenger{.imageUrl = address});
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(game.DataFolder() / "services/messages")));
+    EXPECT_EQ(Files::Read(picture), "kept");
+    EXPECT_THAT(said, HasSubstr(picture.string() + " is not written: the lock cannot be taken")) << said;
 }
 
 } // namespace

@@ -57,6 +57,58 @@ TEST(DamagedStores, AnInboxFileThatCannotBeReadIsSetAsideAndNamed) {
     }
 }
 
+/// A store holding a member named twice: where its text is kept, how it is read, and what its last value shows.
+struct NamedTwice {
+    const char* store;
+    std::function<std::filesystem::path(MapGame&, const std::string& text)> plant;
+    std::function<void(MapGame&)> load;
+    std::string text;
+    std::string place;
+    std::function<std::string()> shown;
+    std::string last;
+};
+
+const std::vector<NamedTwice> NAMED_TWICE{
+    {"inbox",
+     [](MapGame& game, const std::string& text) {
+         Files::Write(game.DataFolder() / "MessengeData.json", text);
+         return game.DataFolder() / "MessengeData.json";
+     },
+     [](MapGame& game) { game.Visit(); },
+     R"({"box": {"$type": "Messenger+PersistentData", "value": "10", "messengeName": "Gift", "value": "30"}})",
+     "box.value", [] { return MessengerSystem::Instance().GetMessenger(0)->value; }, "30"},
+    {"quests",
+     [](MapGame& game, const std::string& text) {
+         game.AddResource("QuestResource", BUG_QUEST);
+         const std::string key = game.DataFolder().string() + QuestStorage::PATH;
+         Files::Write(game.DataFolder() / "prefs.json", Json::Print(Json::Value{{key, text}}));
+         return std::filesystem::path(key);
+     },
+     LoadQuests,
+     R"({"bugs": {"$type": "Quest+PersistentData", "current": 9, "actived": true}, )"
+     R"("bugs": {"$type": "Quest+PersistentData", "current": 4, "actived": true}})",
+     "bugs", [] { return QuestSystem::Instance().GetQuest(0)->ProgressString(); }, "4/10"},
+};
+
+TEST(DamagedStores, AMemberNamedTwiceIsADroppedValueNamedWithTheLastKeptAndTheTextCopiedAsideOnce) {
+    for (const NamedTwice& store : NAMED_TWICE) {
+        SCOPED_TRACE(store.store);
+        MapGame game;
+        const std::filesystem::path name = store.plant(game, store.text);
+        const std::filesystem::path aside = name.string() + ".unreadable";
+        const std::string said = Stderr([&] { store.load(game); });
+        EXPECT_THAT(said, HasSubstr(name.string() + ": " + store.place + ": named twice; the last value is kept"));
+        EXPECT_THAT(said, HasSubstr("kept as " + aside.string()));
+        EXPECT_EQ(Files::Read(aside), store.text);
+        EXPECT_EQ(store.shown(), store.last);
+
+        game.Restart();
+        Stderr([&] { store.load(game); });
+        EXPECT_EQ(store.shown(), store.last);
+        EXPECT_FALSE(std::filesystem::exists(aside.string() + "2"));
+    }
+}
+
 TEST(DamagedStores, AnInboxFileThatCannotBeOpenedIsNamedAndNeverWrittenOver) {
     MapGame game;
     const std::filesystem::path file = game.DataFolder() / "MessengeData.json";

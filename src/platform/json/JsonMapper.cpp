@@ -172,6 +172,11 @@ std::string Head(std::string_view text) {
     return fmt::format("{}...", text.substr(0, end));
 }
 
+std::string NamedTwice(std::string_view source, std::string_view place) {
+    return fmt::format("{}: {}: named twice; the last value is kept, and the one before it is dropped", source,
+                       Head(place));
+}
+
 Value Parse(std::string_view text, std::string_view source) {
     std::vector<std::string> repeated;
     Value parsed = Parse(text, source, repeated);

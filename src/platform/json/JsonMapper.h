@@ -287,11 +287,21 @@ template <class T> T Read(std::string_view text, std::string_view source) {
     return FromValue<T>(Parse(text, source), {source});
 }
 
-template <class T> std::optional<T> ReadIfOfClass(std::string_view text, std::string_view source) {
-    const Value json = Parse(text, source);
+namespace Detail {
+template <class T> std::optional<T> ReadIfOfClass(const Value& json, std::string_view source) {
     const Place whole{source};
-    if (Detail::NamesAnotherClass<T>(json, whole)) return std::nullopt;
+    if (NamesAnotherClass<T>(json, whole)) return std::nullopt;
     return FromValue<T>(json, whole);
+}
+} // namespace Detail
+
+template <class T> std::optional<T> ReadIfOfClass(std::string_view text, std::string_view source) {
+    return Detail::ReadIfOfClass<T>(Parse(text, source), source);
+}
+
+template <class T>
+std::optional<T> ReadIfOfClass(std::string_view text, std::string_view source, std::vector<std::string>& repeated) {
+    return Detail::ReadIfOfClass<T>(Parse(text, source, repeated), source);
 }
 
 template <class T> std::string Write(const T& record) { return Print(ToValue(record)); }
@@ -319,4 +329,6 @@ template <class Base, class... Derived> struct Subtypes : NamedSubtype<Base, Der
 #define JSON_RECORD(...)                                                                                               \
     template __VA_ARGS__ Json::Read<__VA_ARGS__>(std::string_view, std::string_view);                                  \
     template std::optional<__VA_ARGS__> Json::ReadIfOfClass<__VA_ARGS__>(std::string_view, std::string_view);          \
+    template std::optional<__VA_ARGS__> Json::ReadIfOfClass<__VA_ARGS__>(std::string_view, std::string_view,           \
+                                                                         std::vector<std::string>&);                   \
     template std::string Json::Write<__VA_ARGS__>(const __VA_ARGS__&)

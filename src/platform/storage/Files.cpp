@@ -189,13 +189,6 @@ void SyncFolder(const fs::path& folder) {
     fsync(Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)).number);
 }
 
-/// Says which folder could not be made, in plain words.
-void MakeFolder(const fs::path& folder) {
-    std::error_code failure;
-    fs::create_directories(folder, failure);
-    if (failure) throw std::system_error(failure, "cannot make the folder " + folder.string());
-}
-
 fs::path AsideName(const fs::path& file, int number) {
     return file.string() + ".unreadable" + (number > 1 ? std::to_string(number) : "");
 }
@@ -220,6 +213,14 @@ std::optional<fs::path> FindKept(const fs::path& file, std::string_view bytes) {
 } // namespace
 
 std::optional<std::string> Read(const fs::path& file, Kind kind) { return ReadAt(AT_FDCWD, file, file, kind); }
+
+void MakeFolder(const fs::path& folder) {
+    ExpectWritable(folder);
+    std::error_code failure;
+    fs::create_directories(folder, failure);
+    // Says which folder could not be made, in plain words.
+    if (failure) throw std::system_error(failure, "cannot make the folder " + folder.string());
+}
 
 void Write(const fs::path& file, std::string_view bytes) {
     ExpectWritable(file);

@@ -77,6 +77,10 @@ void Write(const std::filesystem::path& file, std::string_view bytes);
 /// may lie anywhere on the disk), or anything but a file in its place.
 size_t Append(const std::filesystem::path& file, std::string_view bytes);
 
+/// Makes a folder and the missing folders above it; nothing when it is there. Throws when it cannot, and `CannotOpen`
+/// in a folder that a `WriteBar` keeps writes out of.
+void MakeFolder(const std::filesystem::path& folder);
+
 /// Removes a file; nothing when there is none. Throws `CannotOpen` for a link or anything but a file in its place, and
 /// leaves it.
 void Remove(const std::filesystem::path& file);
@@ -127,8 +131,8 @@ private:
 size_t RemoveLeftovers(const std::filesystem::path& folder);
 
 /// Keeps every write of this process out of a folder and the folders below it for as long as it lives: `Write`,
-/// `Append`, `Remove` and a drop folder's changes throw `CannotOpen` with the reason, and nothing is moved or kept
-/// aside. For a data folder that this copy could not make its own, where another copy may be writing.
+/// `Append`, `MakeFolder`, `Remove` and a drop folder's changes throw `CannotOpen` with the reason, and nothing is
+/// moved or kept aside. For a data folder that this copy could not make its own, where another copy may be writing.
 class WriteBar {
 public:
     WriteBar(const std::filesystem::path& folder, std::string reason);

@@ -102,11 +102,7 @@ Reading Parse(std::string_view text, const std::string& source) {
     const Json::Value json = Json::Parse(text, source, repeated);
     file.Expect(json.is_object(), "an object");
     Reading reading;
-    for (const std::string& place : repeated) {
-        reading.dropped.push_back(fmt::format("{}: {}: named twice; the last value is kept, and the one before it is "
-                                              "dropped",
-                                              source, Json::Head(place)));
-    }
+    for (const std::string& place : repeated) reading.dropped.push_back(Json::NamedTwice(source, place));
     for (const auto& member : json.items()) {
         try {
             reading.values[member.key()] = FromJson(member.value(), {member.key(), &file});

@@ -85,6 +85,10 @@ std::filesystem::path ImageSaver::GetPath(std::string fileName) {
 void ImageSaver::DeleteImage(const Messenger& messenger) {
     // Any other text could be the name of a save file.
     if (!WebAddress::IsValid(messenger.imageUrl)) return;
-    std::error_code missingIsFine;
-    std::filesystem::remove(GetPath(messenger.imageUrl), missingIsFine);
+    try {
+        Files::Remove(GetPath(messenger.imageUrl));
+    } catch (const Files::CannotOpen& fault) {
+        // A picture left where it was costs room on the disk and nothing else.
+        Log::Notice(std::string(fault.what()) + "; the picture is left where it is");
+    }
 }

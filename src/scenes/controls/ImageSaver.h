@@ -16,6 +16,8 @@ namespace ImageSaver {
 void LoadImage(const Messenger& messenger, Ref<Component> mon, Ref<Image> displayImage);
 /// Always directly in the data folder, whatever characters the name holds.
 std::filesystem::path GetPath(std::string fileName);
+/// Removes the kept picture as every file is removed: never through a link, and not while writes are barred from the
+/// data folder, when it is named and left.
 void DeleteImage(const Messenger& messenger);
 
 } // namespace ImageSaver

@@ -23,7 +23,7 @@ public:
 
     /// None when nothing is stored under the key, or when it holds a record of another class.
     template <class T> static std::optional<T> LoadJsonFile(const std::string& key) {
-        return Prefs::HasKey(key) ? Json::ReadIfOfClass<T>(Prefs::GetString(key), key) : std::nullopt;
+        return Prefs::HasKey(key) ? ReadStored<T>(Prefs::GetString(key), key) : std::nullopt;
     }
     template <class T> static void SaveJsonFile(const std::string& key, const T& value) {
         Prefs::SetString(key, Json::Write(value));

@@ -105,7 +105,7 @@ public:
 
     explicit MessageFolder(Path path) : folder(std::move(path)) {}
 
-    void Create() const { std::filesystem::create_directories(folder); }
+    void Create() const { Files::MakeFolder(folder); }
 
     /// Takes what arrived or changed since the last look. Once the worker is closing it takes nothing more, so that
     /// quitting waits on no listing and what is left stays for the next start. A folder that cannot be opened is named

@@ -118,6 +118,8 @@ void TestGame::AddResource(const std::string& path, std::string_view text) const
     Files::Write(ResourceFolder() / (path + ".json"), text);
 }
 
+void TestGame::UseScoresAtCreation() const { AddResource("score_configuration", "{}"); }
+
 void TestGame::AddLevel(const Level& level) const { AddResource(FileUtils::LevelPath(level.id), Json::Write(level)); }
 
 void TestGame::Play(const Level& level) {

@@ -39,6 +39,9 @@ public:
     /// These two put a text, or a level under its `id`, in front of the shipped resources.
     void AddResource(const std::string& path, std::string_view text) const;
     void AddLevel(const Level& level) const;
+    /// Scores by the table's values at creation rather than by the shipped ones, which are tuned for the campaign, so
+    /// that a test's expected score follows from the rules of scoring alone.
+    void UseScoresAtCreation() const;
     /// Enters a level of the test's own and settles.
     void Play(const Level& level);
     /// Taps, and settles.

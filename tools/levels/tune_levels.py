@@ -76,17 +76,22 @@ def tune_moves(sketches, balances, options):
               f"ideal {ideal}){advice}")
 
 
+def star_scores(scores):
+    """The scores for one, two and three stars: every win earns a star, two wins in three a second, and one in four
+    the third."""
+    one, two, three = (round(score, -2) for score in
+                       (min(scores) // 4, quantile(scores, 1 / 3), quantile(scores, 3 / 4)))
+    return max(one, 100), min(two, three - 100), three
+
+
 def tune_stars(sketches, balances, options):
-    """Every win earns a star, two wins in three a second, and one in four the third."""
     plays = play(sketches, balances, options)
     for drawn in sketches:
         scores = [p["score"] for p in plays[drawn.number] if p["result"] == "won"]
         print(f"level {drawn.number}: {len(scores)} of {len(plays[drawn.number])} won")
         if scores:
-            one, two, three = (round(score, -2) for score in
-                               (min(scores) // 4, quantile(scores, 1 / 3), quantile(scores, 3 / 4)))
-            balances[drawn.number] = balances[drawn.number]._replace(
-                score1=max(one, 100), score2=min(two, three - 100), score3=three)
+            one, two, three = star_scores(scores)
+            balances[drawn.number] = balances[drawn.number]._replace(score1=one, score2=two, score3=three)
 
 
 STEPS = {"moves": tune_moves, "stars": tune_stars}

@@ -15,6 +15,8 @@ namespace {
 
 class Board : public testing::Test {
 protected:
+    Board() { game.UseScoresAtCreation(); }
+
     void PlayLastMove(Level level, Vec2i from, Vec2i to, std::string_view refill = "") {
         level.limit = 1;
         game.Play(level);

@@ -83,6 +83,7 @@ TEST_P(OneMoveTest, LeavesThisBoardAndScore) {
     Level level = UnderLid(move.before);
     level.limit = 1;
     TestGame game;
+    game.UseScoresAtCreation();
     game.Play(level);
     game.Move(move.from + Vec2i(0, 1), move.to + Vec2i(0, 1));
 

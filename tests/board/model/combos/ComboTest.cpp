@@ -21,6 +21,7 @@ TEST_P(ComboBlast, ClearsItsShapeFromWhereTheDraggedPieceLanded) {
     const Blast& blast = GetParam();
     const Vec2i from = blast.to + Vec2i(1, 0);
     TestGame game;
+    game.UseScoresAtCreation();
     game.Play(QuietLevel({{from, blast.dragged}, {blast.to, blast.other}}));
     game.Swap(from, blast.to);
     WaitWithoutGravity(game, 2);

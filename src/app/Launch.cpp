@@ -101,7 +101,7 @@ StartFault AlreadyRunning(const std::filesystem::path& folder) {
 std::shared_ptr<FolderLock> LockDataFolder(const std::filesystem::path& folder) {
     auto lock = std::make_shared<FolderLock>(folder);
     if (lock->InUse()) throw AlreadyRunning(folder);
-    if (lock->Fault()) Log::Notice(*lock->Fault() + "; play goes on, but nothing is saved");
+    if (lock->Fault()) Log::Notice(std::string(lock->Fault()->what()) + "; play goes on, but nothing is saved");
     return lock;
 }
 

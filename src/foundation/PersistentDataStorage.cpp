@@ -16,17 +16,17 @@ void PersistentDataStorage::Reload() {
     untouchable.reset();
     try {
         data = LoadJsonFile<Records>(File()).value_or(Records());
-    } catch (const Files::CannotOpen& fault) {
+    } catch (const Files::Refused& fault) {
         // It may yet hold what the player has, so nothing is written over it.
-        untouchable = fault.what();
-        Log::Notice(*untouchable + "; play goes on, but nothing is saved over it");
+        untouchable = fault;
+        Log::Notice(std::string(fault.what()) + "; play goes on, but nothing is saved over it");
     } catch (const std::exception& error) {
         NoticeSetAside(error.what(), Files::MoveAside(File()));
     }
 }
 
 void PersistentDataStorage::Save() const {
-    if (untouchable) throw Files::CannotOpen(*untouchable);
+    if (untouchable) throw *untouchable;
     SaveJsonFile(File(), data);
 }
 

@@ -77,5 +77,5 @@ private:
 
     std::string path;
     /// Why the file could not be opened.
-    std::optional<std::string> untouchable;
+    std::optional<Files::Refused> untouchable;
 };

@@ -94,8 +94,10 @@ TEST(DataFolder, ALockThatCannotBeTakenIsTheSaveFaultFromTheStart) {
     testing::internal::CaptureStderr();
     const auto engine = LaunchGame({.dataFolder = profile}, {});
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("play goes on, but nothing is saved"));
-    EXPECT_THAT(Prefs::SaveFault().value_or(""), HasSubstr((profile / "lock").string() + " cannot be taken"));
-    EXPECT_EQ(Files::BarredBy(profile / "prefs.json"), Prefs::SaveFault());
+    ASSERT_TRUE(Prefs::SaveFault());
+    EXPECT_THAT(Prefs::SaveFault()->what(), HasSubstr((profile / "lock").string() + " cannot be taken"));
+    EXPECT_EQ(Prefs::SaveFault()->Why(), Files::Cause::InTheWay);
+    EXPECT_STREQ(Files::BarredBy(profile / "prefs.json")->what(), Prefs::SaveFault()->what());
 }
 
 TEST(DataFolder, WhileItsWritesAreBarredNoFolderIsMadeAndNoFileRemovedThere) {
@@ -104,7 +106,7 @@ TEST(DataFolder, WhileItsWritesAreBarredNoFolderIsMadeAndNoFileRemovedThere) {
     const fs::path picture = game.DataFolder() / "https___example.org_box.png";
     Files::Write(picture, "kept");
     // As when the lock cannot be held, and another copy may be writing in the folder.
-    const Files::WriteBar bar(game.DataFolder(), "the lock cannot be taken");
+    const Files::WriteBar bar(game.DataFolder(), {Files::Cause::Lock, "the lock cannot be taken"});
     testing::internal::CaptureStderr();
     game.Settle();
     game.Wait(1);

@@ -1,7 +1,6 @@
 #include "platform/storage/BackgroundWriter.h"
 
 #include "platform/core/Log.h"
-#include "platform/storage/Files.h"
 
 BackgroundWriter::BackgroundWriter(std::filesystem::path target) : file(std::move(target)), thread([this] { Run(); }) {}
 
@@ -27,7 +26,7 @@ void BackgroundWriter::WaitUntilWritten() {
 
 bool BackgroundWriter::HasFailed() { return Fault().has_value(); }
 
-std::optional<std::string> BackgroundWriter::Fault() {
+std::optional<Files::Fault> BackgroundWriter::Fault() {
     const std::lock_guard lock(mutex);
     return fault;
 }
@@ -40,7 +39,7 @@ void BackgroundWriter::Run() {
         if (!content) return;
         writing = true;
         lock.unlock();
-        std::optional<std::string> failure = TryWrite(*content);
+        std::optional<Files::Fault> failure = TryWrite(*content);
         lock.lock();
         writing = false;
         fault = std::move(failure);
@@ -48,12 +47,18 @@ void BackgroundWriter::Run() {
     }
 }
 
-std::optional<std::string> BackgroundWriter::TryWrite(const std::string& content) {
+std::optional<Files::Fault> BackgroundWriter::TryWrite(const std::string& content) {
     try {
         Files::Write(file, content);
         return std::nullopt;
+    } catch (const Files::Fault& fault) {
+        return Complain(fault);
     } catch (const std::exception& error) {
-        if (!std::exchange(complained, true)) Log::Notice(std::string("Cannot save progress: ") + error.what());
-        return error.what();
+        return Complain(Files::Fault(Files::Cause::Other, error.what()));
     }
+}
+
+Files::Fault BackgroundWriter::Complain(Files::Fault fault) {
+    if (!std::exchange(complained, true)) Log::Notice(std::string("Cannot save progress: ") + fault.what());
+    return fault;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/storage/Files.h"
 #include <condition_variable>
+
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -21,18 +23,19 @@ public:
     /// The last write did not reach the disk.
     bool HasFailed();
     /// Why the last write did not reach the disk; none while writing works.
-    std::optional<std::string> Fault();
+    std::optional<Files::Fault> Fault();
 
 private:
     void Run();
-    std::optional<std::string> TryWrite(const std::string& content);
+    std::optional<Files::Fault> TryWrite(const std::string& content);
+    Files::Fault Complain(Files::Fault fault);
 
     const std::filesystem::path file;
     std::mutex mutex;
     std::condition_variable changed;
     std::optional<std::string> pending;
     bool writing = false;
-    std::optional<std::string> fault;
+    std::optional<Files::Fault> fault;
     bool complained = false;
     bool stopping = false;
     std::thread thread;

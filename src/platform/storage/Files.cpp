@@ -43,19 +43,24 @@ public:
     int number;
 };
 
-std::string Fault() { return std::strerror(errno); }
+std::string Words() { return std::strerror(errno); }
+
+/// The system's fault with the file's name, its cause kept as a value.
+template <class Thrown = Refused> [[noreturn]] void Throw(std::string what, int error = errno) {
+    throw Thrown(CauseOf(error), std::move(what));
+}
 
 [[noreturn]] void CannotBe(const char* deed, const fs::path& file) {
-    throw CannotOpen(fmt::format("{} cannot be {}: {}", file.string(), deed, Fault()));
+    Throw(fmt::format("{} cannot be {}: {}", file.string(), deed, Words()));
 }
 
 [[noreturn]] void RefuseOpening(const fs::path& file, bool noLink) {
-    if (noLink && errno == ELOOP) throw CannotOpen(file.string() + " is a link");
+    if (noLink && errno == ELOOP) throw Refused(Cause::InTheWay, file.string() + " is a link");
     CannotBe("opened", file);
 }
 
 void ExpectFile(const struct stat& status, const fs::path& file) {
-    if (!S_ISREG(status.st_mode)) throw CannotOpen(file.string() + " is not a file");
+    if (!S_ISREG(status.st_mode)) throw Refused(Cause::InTheWay, file.string() + " is not a file");
 }
 
 /// False when there is nothing of the name. A link is refused as such, and is never followed.
@@ -65,14 +70,14 @@ bool IsFileAt(int folder, const fs::path& name, const fs::path& shown) {
         if (errno == ENOENT || errno == ENOTDIR) return false;
         CannotBe("found", shown);
     }
-    if (S_ISLNK(status.st_mode)) throw CannotOpen(shown.string() + " is a link");
+    if (S_ISLNK(status.st_mode)) throw Refused(Cause::InTheWay, shown.string() + " is a link");
     ExpectFile(status, shown);
     return true;
 }
 
 struct Bar {
     fs::path folder;
-    std::string reason;
+    Fault reason;
 };
 
 /// Writes come from every thread, so the bars are looked at under a lock of their own.
@@ -93,8 +98,8 @@ bool LiesIn(const fs::path& file, const fs::path& folder) {
 }
 
 void ExpectWritable(const fs::path& file) {
-    if (const auto reason = BarredBy(file))
-        throw CannotOpen(fmt::format("{} is not written: {}", file.string(), *reason));
+    if (const auto bar = BarredBy(file))
+        throw Refused(bar->Why(), fmt::format("{} is not written: {}", file.string(), bar->what()));
 }
 
 void RemoveAt(int folder, const fs::path& name, const fs::path& shown) {
@@ -105,8 +110,8 @@ void RemoveAt(int folder, const fs::path& name, const fs::path& shown) {
 }
 
 [[noreturn]] void RefuseSize(const fs::path& file, size_t largest) {
-    throw std::runtime_error(
-        fmt::format("{} is larger than the {} MB such a file may be", file.string(), largest / (1024 * 1024)));
+    throw Fault(Cause::TooLarge,
+                fmt::format("{} is larger than the {} MB such a file may be", file.string(), largest / (1024 * 1024)));
 }
 
 /// A file may grow while it is read, so the bound holds for what is read as well as for the size it had.
@@ -153,7 +158,7 @@ void IgnoreFileSizeSignal() {
 }
 
 [[noreturn]] void CannotWrite(const fs::path& file) {
-    throw std::runtime_error(fmt::format("{} cannot be written: {}", file.string(), Fault()));
+    Throw<Fault>(fmt::format("{} cannot be written: {}", file.string(), Words()));
 }
 
 void WriteAll(int out, std::string_view bytes, const fs::path& file) {
@@ -175,7 +180,7 @@ std::pair<fs::path, int> OpenTemporary(const fs::path& file) {
         if (out >= 0) return {std::move(temporary), out};
         if (errno != EEXIST) CannotWrite(file);
     }
-    throw std::runtime_error(file.string() + " cannot be written: no temporary name beside it is free");
+    throw Fault(Cause::InTheWay, file.string() + " cannot be written: no temporary name beside it is free");
 }
 
 void WriteAndSync(int out, std::string_view bytes, const fs::path& file) {
@@ -218,8 +223,8 @@ void MakeFolder(const fs::path& folder) {
     ExpectWritable(folder);
     std::error_code failure;
     fs::create_directories(folder, failure);
-    // Says which folder could not be made, in plain words.
-    if (failure) throw std::system_error(failure, "cannot make the folder " + folder.string());
+    if (failure)
+        Throw<Fault>(fmt::format("cannot make the folder {}: {}", folder.string(), failure.message()), failure.value());
 }
 
 void Write(const fs::path& file, std::string_view bytes) {
@@ -230,7 +235,7 @@ void Write(const fs::path& file, std::string_view bytes) {
     const auto [temporary, out] = OpenTemporary(file);
     try {
         WriteAndSync(out, bytes, file);
-        fs::rename(temporary, file);
+        if (rename(temporary.c_str(), file.c_str()) != 0) CannotWrite(file);
     } catch (...) {
         unlink(temporary.c_str());
         throw;
@@ -248,7 +253,7 @@ size_t Append(const fs::path& file, std::string_view bytes) {
     if (fstat(out.number, &status) != 0) CannotWrite(file);
     ExpectFile(status, file);
     // Its other name may lie outside the folder, where the game has no business writing.
-    if (status.st_nlink > 1) throw CannotOpen(file.string() + " has other names as well (a hard link)");
+    if (status.st_nlink > 1) throw Refused(Cause::InTheWay, file.string() + " has other names as well (a hard link)");
     WriteAll(out.number, bytes, file);
     return static_cast<size_t>(status.st_size) + bytes.size();
 }
@@ -311,8 +316,10 @@ DropFolder::DropFolder(fs::path folder)
     if (descriptor >= 0) return;
     const int fault = errno;
     struct stat status {};
-    if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) throw CannotOpen(path.string() + " is a link");
-    if (fault == ENOTDIR) throw CannotOpen(path.string() + " is not a folder");
+    if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+        throw Refused(Cause::InTheWay, path.string() + " is a link");
+    }
+    if (fault == ENOTDIR) throw Refused(Cause::InTheWay, path.string() + " is not a folder");
     errno = fault;
     CannotBe("opened", path);
 }
@@ -409,7 +416,7 @@ size_t RemoveLeftovers(const fs::path& folder) {
     return removed;
 }
 
-WriteBar::WriteBar(const fs::path& folder, std::string reason) : barred(Normal(folder)) {
+WriteBar::WriteBar(const fs::path& folder, Fault reason) : barred(Normal(folder)) {
     const std::lock_guard lock(TheBars().mutex);
     TheBars().held.push_back({barred, std::move(reason)});
 }
@@ -420,13 +427,31 @@ WriteBar::~WriteBar() {
     held.erase(std::ranges::find(held, barred, &Bar::folder));
 }
 
-std::optional<std::string> BarredBy(const fs::path& file) {
+std::optional<Fault> BarredBy(const fs::path& file) {
     const fs::path normal = Normal(file);
     const std::lock_guard lock(TheBars().mutex);
     for (const Bar& bar : TheBars().held) {
         if (LiesIn(normal, bar.folder)) return bar.reason;
     }
     return {};
+}
+
+Cause CauseOf(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return Cause::NoRoom;
+    case EACCES:
+    case EPERM:
+    case EROFS: return Cause::NotAllowed;
+    case EEXIST:
+    case ENOTDIR:
+    case EISDIR:
+    case ELOOP:
+    case ENOTEMPTY: return Cause::InTheWay;
+    case EIO: return Cause::DiskFault;
+    default: return Cause::Other;
+    }
 }
 
 } // namespace Files

@@ -26,15 +26,47 @@ enum class Kind {
 inline constexpr size_t LARGEST_OWN = size_t{64} * 1024 * 1024;
 inline constexpr size_t LARGEST_OUTSIDE = size_t{4} * 1024 * 1024;
 
-/// A file that is there and cannot be opened or read: no access, a fault of the disk, a link where none may be, or no
-/// file at all (a pipe, a device, a folder). Nothing is known of its content, so it is left as it is; its name and
-/// fault are in `what()`.
-class CannotOpen : public std::runtime_error {
+/// Why the disk did not do what was asked, so that whoever tells the player can say it in plain words.
+enum class Cause {
+    /// The disk, a quota or a file size limit has no room for it.
+    NoRoom,
+    /// This user may not write or open it, or the disk is read-only.
+    NotAllowed,
+    /// Something else stands at the name: a link, a folder where a file belongs, a file where a folder belongs.
+    InTheWay,
+    /// The disk failed to read or write.
+    DiskFault,
+    /// The data folder's lock cannot be taken.
+    Lock,
+    /// What lies at the lock's name cannot serve as its lock file.
+    LockFile,
+    /// A file larger than its kind allows.
+    TooLarge,
+    /// Anything else the system reports.
+    Other,
+};
+/// The cause of a system error number.
+Cause CauseOf(int error);
+
+/// What the storage layer throws: the cause as a value, and in `what()` the file's name and the system's words.
+class Fault : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    Fault(Cause cause, const std::string& what) : std::runtime_error(what), cause(cause) {}
+    Cause Why() const { return cause; }
+
+private:
+    Cause cause;
 };
 
-/// The file's bytes, or none when there is no such file. Throws `CannotOpen` as above, and `std::runtime_error` for a
+/// A file that is there and is left as it is: it cannot be opened, read, removed, renamed or listed (no access, a
+/// fault of the disk, a link where none may be, or no file at all, as a pipe, a device or a folder), or a bar keeps
+/// writes out of its folder. Nothing is known of its content, so nothing is written over it.
+class Refused : public Fault {
+public:
+    using Fault::Fault;
+};
+
+/// The file's bytes, or none when there is no such file. Throws `Refused` as above, and `std::runtime_error` for a
 /// file larger than its kind allows, which is left unread.
 std::optional<std::string> Read(const std::filesystem::path& file, Kind kind = Kind::Own);
 
@@ -53,7 +85,7 @@ public:
     const std::filesystem::path& Path() const { return path; }
     /// What it held when it was opened.
     uint64_t Size() const { return size; }
-    /// The next bytes, as many as `into` holds; fewer only at the end of the file. Throws `CannotOpen` for a fault of
+    /// The next bytes, as many as `into` holds; fewer only at the end of the file. Throws `Refused` for a fault of
     /// the disk.
     size_t ReadSome(std::span<char> into);
     /// Hands the descriptor to a reader that closes it; this one no longer reads.
@@ -73,15 +105,15 @@ private:
 void Write(const std::filesystem::path& file, std::string_view bytes);
 
 /// Adds bytes at the end of a file, which is made when missing and never reached through a link. The file's size
-/// after. Throws as `Write` does, and `CannotOpen` for a link, a file that has other names as well (a hard link, which
+/// after. Throws as `Write` does, and `Refused` for a link, a file that has other names as well (a hard link, which
 /// may lie anywhere on the disk), or anything but a file in its place.
 size_t Append(const std::filesystem::path& file, std::string_view bytes);
 
-/// Makes a folder and the missing folders above it; nothing when it is there. Throws when it cannot, and `CannotOpen`
+/// Makes a folder and the missing folders above it; nothing when it is there. Throws when it cannot, and `Refused`
 /// in a folder that a `WriteBar` keeps writes out of.
 void MakeFolder(const std::filesystem::path& folder);
 
-/// Removes a file; nothing when there is none. Throws `CannotOpen` for a link or anything but a file in its place, and
+/// Removes a file; nothing when there is none. Throws `Refused` for a link or anything but a file in its place, and
 /// leaves it.
 void Remove(const std::filesystem::path& file);
 
@@ -89,7 +121,7 @@ void Remove(const std::filesystem::path& file);
 /// the real folder: a link in its place, or a link in it, is refused by name and nothing outside is touched.
 class DropFolder {
 public:
-    /// Throws `CannotOpen` when the folder is a link or no folder, or cannot be opened.
+    /// Throws `Refused` when the folder is a link or no folder, or cannot be opened.
     explicit DropFolder(std::filesystem::path folder);
     DropFolder(const DropFolder&) = delete;
     DropFolder& operator=(const DropFolder&) = delete;
@@ -116,7 +148,7 @@ public:
     std::optional<Stamp> StampOf(const std::string& name) const;
     /// As `Files::Read` does for a file of the outside.
     std::optional<std::string> Read(const std::string& name) const;
-    /// These throw `CannotOpen` for a name that is no regular file, and leave it.
+    /// These throw `Refused` for a name that is no regular file, and leave it.
     void Remove(const std::string& name) const;
     void Rename(const std::string& name, const std::string& newName) const;
 
@@ -131,11 +163,11 @@ private:
 size_t RemoveLeftovers(const std::filesystem::path& folder);
 
 /// Keeps every write of this process out of a folder and the folders below it for as long as it lives: `Write`,
-/// `Append`, `MakeFolder`, `Remove` and a drop folder's changes throw `CannotOpen` with the reason, and nothing is
+/// `Append`, `MakeFolder`, `Remove` and a drop folder's changes throw `Refused` with the reason, and nothing is
 /// moved or kept aside. For a data folder that this copy could not make its own, where another copy may be writing.
 class WriteBar {
 public:
-    WriteBar(const std::filesystem::path& folder, std::string reason);
+    WriteBar(const std::filesystem::path& folder, Fault reason);
     WriteBar(const WriteBar&) = delete;
     WriteBar& operator=(const WriteBar&) = delete;
     ~WriteBar();
@@ -144,7 +176,7 @@ private:
     std::filesystem::path barred;
 };
 /// Why nothing may be written at `file`; none when no bar covers it.
-std::optional<std::string> BarredBy(const std::filesystem::path& file);
+std::optional<Fault> BarredBy(const std::filesystem::path& file);
 
 /// Where a file that could not be understood is kept beside the original: FILE.unreadable, or FILE.unreadable2 and on
 /// when that is taken, so that no earlier copy is lost.

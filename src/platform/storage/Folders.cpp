@@ -22,6 +22,13 @@
 
 namespace fs = std::filesystem;
 
+/// Why the lock cannot be taken: the system's fault, and its cause, which is the lock file's own when the file that
+/// lies there is what cannot serve.
+struct LockFailure {
+    Files::Cause cause;
+    std::error_code code;
+};
+
 namespace {
 
 constexpr size_t LARGEST_USER_ENTRY = 1 << 20;
@@ -73,7 +80,12 @@ public:
     int number;
 };
 
-[[noreturn]] void Fail() { throw std::system_error(errno, std::generic_category()); }
+[[noreturn]] void Fail() {
+    const Files::Cause cause = Files::CauseOf(errno);
+    throw LockFailure{cause == Files::Cause::Other ? Files::Cause::Lock : cause, {errno, std::generic_category()}};
+}
+
+[[noreturn]] void FailOnTheFile() { throw LockFailure{Files::Cause::LockFile, {errno, std::generic_category()}}; }
 
 enum class Outcome { Held, InUse, Again };
 
@@ -85,10 +97,11 @@ std::optional<struct stat> StatusAt(int folder, const char* name = LOCK) {
     return {};
 }
 
-/// A descriptor that can only read holds a lock as well, for a user who may not write the file.
+/// A descriptor that can only read holds a lock as well, for a user who may not write the file, or a file that no one
+/// may change.
 int OpenFile(int folder) {
     const int opened = openat(folder, LOCK, O_RDWR | LOCK_FLAGS);
-    if (opened >= 0 || (errno != EACCES && errno != EROFS)) return opened;
+    if (opened >= 0 || (errno != EACCES && errno != EROFS && errno != EPERM)) return opened;
     return openat(folder, LOCK, O_RDONLY | LOCK_FLAGS);
 }
 
@@ -101,7 +114,7 @@ int MakeFile(int folder, const char* name = LOCK) {
 Outcome Lock(int folder, Descriptor& opened, Descriptor& held) {
     if (flock(opened.number, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK) return Outcome::InUse;
-        Fail();
+        FailOnTheFile();
     }
     struct stat locked {};
     if (fstat(opened.number, &locked) != 0) Fail();
@@ -111,11 +124,13 @@ Outcome Lock(int folder, Descriptor& opened, Descriptor& held) {
     return Outcome::Held;
 }
 
-/// `descriptor` is what was found at the name, or made there; -1 when that failed, with the fault in `errno`.
-Outcome TakeOpened(int folder, int descriptor, Descriptor& held) {
+/// `descriptor` is what was found at the name, or made there; -1 when that failed, with the fault in `errno`, which is
+/// the folder's when the file was to be made, and the file's own when it was there.
+Outcome TakeOpened(int folder, int descriptor, bool made, Descriptor& held) {
     // Gone, made or replaced by a link since it was looked at.
     if (descriptor < 0 && (errno == ENOENT || errno == EEXIST || errno == ELOOP)) return Outcome::Again;
-    if (descriptor < 0) Fail();
+    if (descriptor < 0 && made) Fail();
+    if (descriptor < 0) FailOnTheFile();
     Descriptor opened(descriptor);
     struct stat status {};
     if (fstat(opened.number, &status) != 0) Fail();
@@ -158,8 +173,8 @@ Outcome Replace(int folder, const fs::path& file, Descriptor& held) {
 
 Outcome TryToHold(int folder, const fs::path& file, Descriptor& held) {
     const auto status = StatusAt(folder);
-    if (!status) return TakeOpened(folder, MakeFile(folder), held);
-    if (S_ISREG(status->st_mode)) return TakeOpened(folder, OpenFile(folder), held);
+    if (!status) return TakeOpened(folder, MakeFile(folder), true, held);
+    if (S_ISREG(status->st_mode)) return TakeOpened(folder, OpenFile(folder), false, held);
     return Replace(folder, file, held);
 }
 
@@ -172,7 +187,7 @@ Descriptor Hold(const fs::path& folder) {
     for (int tries = 0; tries < LOCK_TRIES; ++tries) {
         if (TryToHold(at, folder / LOCK, held) != Outcome::Again) return held;
     }
-    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    throw LockFailure{Files::Cause::Lock, std::make_error_code(std::errc::resource_unavailable_try_again)};
 }
 
 fs::path HomeFolder() {
@@ -201,17 +216,28 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 FolderLock::FolderLock(const fs::path& folder) {
-    const fs::path file = folder / LOCK;
     try {
         fs::create_directories(folder);
         Descriptor held = Hold(folder);
         inUse = held.number < 0;
         descriptor = held.Release();
     } catch (const std::system_error& error) {
-        fault = fmt::format("the lock {} cannot be taken: {}", file.string(), error.code().message());
-        bar = std::make_unique<Files::WriteBar>(
-            folder, *fault + "; nothing is saved while it is not held, so that no two copies write in the folder");
+        Refuse(folder, {Files::CauseOf(error.code().value()), error.code()});
+    } catch (const LockFailure& failure) {
+        Refuse(folder, failure);
     }
+}
+
+void FolderLock::Refuse(const fs::path& folder, const LockFailure& failure) {
+    const bool ofTheFile = failure.cause == Files::Cause::LockFile;
+    const std::string file = (folder / LOCK).string();
+    fault.emplace(failure.cause, ofTheFile
+                                     ? fmt::format("the lock file {} cannot be used: {}", file, failure.code.message())
+                                     : fmt::format("the lock {} cannot be taken: {}", file, failure.code.message()));
+    bar = std::make_unique<Files::WriteBar>(
+        folder, Files::Fault(failure.cause, std::string(fault->what()) +
+                                                "; nothing is saved while it is not held, so that no two copies write "
+                                                "in the folder"));
 }
 
 FolderLock::~FolderLock() {

@@ -6,9 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/storage/Files.h"
+
 namespace Files {
 class WriteBar;
 }
+struct LockFailure;
 
 namespace Folders {
 
@@ -54,11 +57,13 @@ public:
     /// Another process holds the lock.
     bool InUse() const { return inUse; }
     /// Why the lock could not be held; none when it is held, or in use.
-    const std::optional<std::string>& Fault() const { return fault; }
+    const std::optional<Files::Fault>& Fault() const { return fault; }
 
 private:
+    void Refuse(const std::filesystem::path& folder, const LockFailure& failure);
+
     int descriptor = -1;
     bool inUse = false;
-    std::optional<std::string> fault;
+    std::optional<Files::Fault> fault;
     std::unique_ptr<Files::WriteBar> bar;
 };

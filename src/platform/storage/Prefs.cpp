@@ -35,7 +35,7 @@ struct Store {
     /// The file as it was read, until a copy of it is kept aside.
     std::optional<std::string> original;
     /// Why the file is left as it is and nothing is written over it.
-    std::optional<std::string> untouchable;
+    std::optional<Files::Fault> untouchable;
 };
 PerGame<Store> store;
 
@@ -137,8 +137,8 @@ void Take(Reading reading) {
 }
 
 /// What cannot be opened may yet hold the player's progress, so it is left as it is, and nothing is written over it.
-void LeaveUntouched(const Files::CannotOpen& fault) {
-    store->untouchable = fault.what();
+void LeaveUntouched(const Files::Refused& fault) {
+    store->untouchable = fault;
     Log::Notice(fmt::format("{}; play goes on, but progress is not saved", fault.what()));
 }
 
@@ -146,7 +146,7 @@ void Read(const std::filesystem::path& file) {
     try {
         store->original = Files::Read(file);
         if (store->original) Take(Parse(*store->original, file.string()));
-    } catch (const Files::CannotOpen& fault) {
+    } catch (const Files::Refused& fault) {
         LeaveUntouched(fault);
     } catch (const std::exception& error) {
         store->original.reset();
@@ -231,6 +231,6 @@ void Flush() {
     store->writer->WaitUntilWritten();
 }
 
-std::optional<std::string> SaveFault() { return store->writer ? store->writer->Fault() : store->untouchable; }
+std::optional<Files::Fault> SaveFault() { return store->writer ? store->writer->Fault() : store->untouchable; }
 
 } // namespace Prefs

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/storage/Files.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -42,8 +44,7 @@ void SaveIfDue(float frameSeconds);
 /// Returns once everything is on the disk, or has failed to get there.
 void Flush();
 /// Why progress is not reaching the disk, for the player to be told: the last write's fault, that the file could not
-/// be opened, as "FILE cannot be opened: Permission denied", or that the data folder's lock could not be taken. None
-/// while saving works.
-std::optional<std::string> SaveFault();
+/// be opened, or that the data folder's lock could not be taken, each with its cause. None while saving works.
+std::optional<Files::Fault> SaveFault();
 
 } // namespace Prefs

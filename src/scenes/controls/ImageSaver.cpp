@@ -87,7 +87,7 @@ void ImageSaver::DeleteImage(const Messenger& messenger) {
     if (!WebAddress::IsValid(messenger.imageUrl)) return;
     try {
         Files::Remove(GetPath(messenger.imageUrl));
-    } catch (const Files::CannotOpen& fault) {
+    } catch (const Files::Refused& fault) {
         // A picture left where it was costs room on the disk and nothing else.
         Log::Notice(std::string(fault.what()) + "; the picture is left where it is");
     }

@@ -11,10 +11,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <array>
-#include <cctype>
-
 namespace {
 
 constexpr const char* SHOWING = "Showing";
@@ -22,45 +18,25 @@ constexpr float SLIDE_SECONDS = 0.3f;
 /// How far above its resting place the ribbon comes from.
 constexpr float DROP = 60;
 
-/// What stands in the way of saving, told by the words that the system and the game's files use for it. `{}` is the
-/// folder.
-struct Cause {
-    std::array<std::string_view, 5> signs;
-    const char* told;
-};
-
-const std::array CAUSES{
-    Cause{{"another copy"}, "Another copy of the game is using its folder {}."},
-    Cause{{"no space left", "quota exceeded", "file too large"}, "There is no room left on the disk to save it."},
-    Cause{{"permission denied", "operation not permitted", "read-only file system"},
-          "The game is not allowed to write in its folder {}."},
-    Cause{{"not a directory", "is a directory", "file exists", "is a link", "is not a file"},
-          "Something else stands where the game keeps its progress, in {}."},
-    Cause{{"input/output error"}, "The disk failed while the game was saving to {}."},
-};
-constexpr const char* UNKNOWN_CAUSE = "The game cannot write in its folder {}.";
-
-/// The fault without the folder's name, which may hold any words, in small letters.
-std::string Lowered(std::string_view fault, const std::string& folder) {
-    std::string lowered(fault);
-    for (size_t at = 0; !folder.empty() && (at = lowered.find(folder, at)) != std::string::npos;) {
-        lowered.erase(at, folder.size());
+/// What stands in the way of saving, in a player's words. `{}` is the folder.
+const char* Told(Files::Cause cause) {
+    switch (cause) {
+    case Files::Cause::NoRoom: return "There is no room left on the disk to save it.";
+    case Files::Cause::NotAllowed: return "The game is not allowed to write in its folder {}.";
+    case Files::Cause::InTheWay: return "Something else stands where the game keeps its progress, in {}.";
+    case Files::Cause::DiskFault: return "The disk failed while the game was saving to {}.";
+    case Files::Cause::Lock: return "The game cannot lock its folder {} against another copy.";
+    case Files::Cause::LockFile: return "The lock file in {} cannot be used, so the game cannot keep other copies out.";
+    case Files::Cause::TooLarge:
+    case Files::Cause::Other: break;
     }
-    std::ranges::transform(lowered, lowered.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return lowered;
-}
-
-bool Shows(const Cause& cause, const std::string& fault) {
-    return std::ranges::any_of(
-        cause.signs, [&](std::string_view sign) { return !sign.empty() && fault.find(sign) != std::string::npos; });
+    return "The game cannot write in its folder {}.";
 }
 
 } // namespace
 
-std::string SaveFaultBanner::PlainReason(std::string_view fault, const std::filesystem::path& folder) {
-    const std::string lowered = Lowered(fault, folder.string());
-    const auto cause = std::ranges::find_if(CAUSES, [&](const Cause& each) { return Shows(each, lowered); });
-    return fmt::format(fmt::runtime(cause == CAUSES.end() ? UNKNOWN_CAUSE : cause->told), folder.string());
+std::string SaveFaultBanner::PlainReason(Files::Cause cause, const std::filesystem::path& folder) {
+    return fmt::format(fmt::runtime(Told(cause)), folder.string());
 }
 
 std::string SaveFaultBanner::Shown() const {
@@ -79,18 +55,18 @@ void SaveFaultBanner::InitInAwake() {
 void SaveFaultBanner::OnFrame() {
     // A copy that came with a later scene is on its way out.
     if (Instance.Get() != this) return;
-    const std::optional<std::string> fault = Prefs::SaveFault();
-    if (fault && !wasFailing) Show(*fault);
+    const std::optional<Files::Fault> fault = Prefs::SaveFault();
+    if (fault && !wasFailing) Show(fault->Why());
     wasFailing = fault.has_value();
 }
 
 /// A player who missed the banner, or closed it, is told again on the next screen.
 void SaveFaultBanner::OnSceneLoaded(const std::string& /*scene*/) {
-    if (const std::optional<std::string> fault = Prefs::SaveFault()) Show(*fault);
+    if (const std::optional<Files::Fault> fault = Prefs::SaveFault()) Show(fault->Why());
 }
 
-void SaveFaultBanner::Show(const std::string& fault) {
-    const std::string plain = PlainReason(fault, App::DataFolder());
+void SaveFaultBanner::Show(Files::Cause cause) {
+    const std::string plain = PlainReason(cause, App::DataFolder());
     reason->text = TextFit::ShortenLongWords(plain, reason->style, reason->object->Size().x);
     Stop(SHOWING);
     Start(ShowFor(seconds), SHOWING);

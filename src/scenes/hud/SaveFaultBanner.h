@@ -3,6 +3,10 @@
 #include "foundation/Singleton.h"
 
 #include <filesystem>
+
+namespace Files {
+enum class Cause;
+}
 #include <string>
 #include <string_view>
 
@@ -25,15 +29,14 @@ public:
     std::string Shown() const;
     void Close();
 
-    /// Why saving fails, as a player would say it: from the system's words for the fault to what stands in the way,
-    /// naming the folder where that helps.
-    static std::string PlainReason(std::string_view fault, const std::filesystem::path& folder);
+    /// Why saving fails, as a player would say it: what stands in the way, naming the folder where that helps.
+    static std::string PlainReason(Files::Cause cause, const std::filesystem::path& folder);
 
 private:
     void InitInAwake() override;
     void OnFrame() override;
     void OnSceneLoaded(const std::string& scene);
-    void Show(const std::string& fault);
+    void Show(Files::Cause cause);
     Routine ShowFor(float showSeconds);
 
     /// Where the ribbon rests while it is shown.

@@ -56,10 +56,10 @@ TEST(FolderLock, IsHeldByOneAtATimeAndLetGoWithItsHolder) {
     {
         const FolderLock first(data);
         EXPECT_FALSE(first.InUse());
-        EXPECT_EQ(first.Fault(), std::nullopt);
+        EXPECT_FALSE(first.Fault());
         const FolderLock second(data);
         EXPECT_TRUE(second.InUse());
-        EXPECT_EQ(second.Fault(), std::nullopt);
+        EXPECT_FALSE(second.Fault());
     }
     EXPECT_FALSE(FolderLock(data).InUse());
 }
@@ -70,7 +70,7 @@ TEST(FolderLock, AFolderThatCannotBeWrittenIsNotInUseAndSaysWhy) {
     const FolderLock lock(folder.Path() / "file");
     EXPECT_FALSE(lock.InUse());
     ASSERT_TRUE(lock.Fault());
-    EXPECT_THAT(*lock.Fault(), testing::HasSubstr((folder.Path() / "file").string()));
+    EXPECT_THAT(lock.Fault()->what(), testing::HasSubstr((folder.Path() / "file").string()));
 }
 
 namespace fs = std::filesystem;
@@ -101,7 +101,7 @@ TEST(FolderLock, WhateverLiesAtItsNameIsMovedAsideAndASecondCopyIsStillKeptOff) 
         odd.make(data / "lock", outside);
 
         const FolderLock first(data);
-        EXPECT_EQ(first.Fault(), std::nullopt);
+        EXPECT_FALSE(first.Fault());
         EXPECT_FALSE(first.InUse());
         EXPECT_TRUE(FolderLock(data).InUse());
         EXPECT_EQ(fs::symlink_status(data / "lock").type(), fs::file_type::regular);
@@ -154,13 +154,14 @@ TEST(FolderLock, ThatCannotBeTakenKeepsEveryWriteOfThisProcessOutOfTheFolder) {
     enum { BARRED, HELD, WRITTEN };
     const auto copy = [&data] {
         const FolderLock lock(data);
-        if (!lock.Fault() || lock.Fault()->find("cannot be taken: Permission denied") == std::string::npos) return HELD;
+        if (!lock.Fault() || lock.Fault()->Why() != Files::Cause::NotAllowed) return HELD;
         // The folder below is open to all, and yet nothing is written there.
         try {
             Files::Append(data / "services/analytics.jsonl", "{}\n");
             return WRITTEN;
-        } catch (const Files::CannotOpen& refused) {
-            return std::string(refused.what()).find("cannot be taken") != std::string::npos ? BARRED : WRITTEN;
+        } catch (const Files::Refused& refused) {
+            const bool byTheLock = std::string(refused.what()).find("cannot be taken") != std::string::npos;
+            return byTheLock && refused.Why() == Files::Cause::NotAllowed ? BARRED : WRITTEN;
         }
     };
     EXPECT_EQ(AsAnotherUser(copy), BARRED);

@@ -97,6 +97,7 @@ struct Planted {
     const char* what;
     std::function<void(const fs::path&)> make;
     const char* fault;
+    Files::Cause cause = Files::Cause::InTheWay;
 };
 
 /// Each is met by root as by anyone (permissions are no fault for root, who runs these tests here).
@@ -114,7 +115,7 @@ const std::vector<Planted> UNOPENABLE{
          ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
          close(listener);
      },
-     "cannot be opened: No such device or address"},
+     "cannot be opened: No such device or address", Files::Cause::Other},
 };
 
 std::string Stderr(const std::function<void()>& deed) {
@@ -144,7 +145,9 @@ TEST(Prefs, AFileThatCannotBeOpenedIsNamedAndNeverWrittenOver) {
         EXPECT_EQ(Prefs::GetInt("coins"), 3) << "play goes on";
         EXPECT_EQ(TypeOf(file), type);
         EXPECT_FALSE(fs::exists(fs::symlink_status(game.DataFolder() / "prefs.json.unreadable")));
-        EXPECT_THAT(Prefs::SaveFault().value_or(""), HasSubstr(file.string() + " " + planted.fault));
+        ASSERT_TRUE(Prefs::SaveFault());
+        EXPECT_THAT(Prefs::SaveFault()->what(), HasSubstr(file.string() + " " + planted.fault));
+        EXPECT_EQ(Prefs::SaveFault()->Why(), planted.cause);
     }
 }
 
@@ -159,7 +162,7 @@ TEST(Prefs, AFileLargerThanAnyTheGameWritesIsMovedAsideUnread) {
     });
     EXPECT_THAT(said, HasSubstr(file.string() + " is larger than"));
     EXPECT_EQ(fs::file_size(game.DataFolder() / "prefs.json.unreadable"), Files::LARGEST_OWN + 1);
-    EXPECT_EQ(Prefs::SaveFault(), std::nullopt);
+    EXPECT_FALSE(Prefs::SaveFault());
 }
 
 TEST(Prefs, AWholeNumberWrittenAsAFloatReadsAsOneAndEachDroppedValueHasTheFileCopiedAsideOnce) {
@@ -217,9 +220,9 @@ TEST(Files, ReadAndRemoveOnlyRegularFilesAndReadEachWithinTheBoundOfItsKind) {
     for (const Planted& planted : UNOPENABLE) {
         const fs::path file = folder.Path() / planted.what;
         planted.make(file);
-        EXPECT_THROW(Files::Read(file), Files::CannotOpen) << planted.what;
-        EXPECT_THROW(Files::OpenFile::Open(file), Files::CannotOpen) << planted.what;
-        EXPECT_THROW(Files::Remove(file), Files::CannotOpen) << planted.what;
+        EXPECT_THROW(Files::Read(file), Files::Refused) << planted.what;
+        EXPECT_THROW(Files::OpenFile::Open(file), Files::Refused) << planted.what;
+        EXPECT_THROW(Files::Remove(file), Files::Refused) << planted.what;
         EXPECT_TRUE(fs::exists(fs::symlink_status(file))) << planted.what;
     }
     const fs::path text = folder.Path() / "text.json";

@@ -86,31 +86,31 @@ TEST_F(SaveFaultBannerTest, LeavesTheMapsTopBarToThePlayer) {
     EXPECT_THAT(Banner(), StartsWith(SaveFaultBanner::HEADLINE));
 }
 
-TEST(SaveFaultBannerReason, TellsWhatStandsInTheWayInAPlayersWords) {
-    const std::string folder = "/home/ann/toffee (permission denied)";
+TEST(SaveFaultBannerReason, TellsWhatStandsInTheWayInAPlayersWordsByItsCauseAlone) {
+    using enum Files::Cause;
+    // The folder's name holds words of another cause, which must not change what is told.
+    const std::string folder = "/home/ann/toffee (permission denied, another copy)";
     const struct {
-        std::string fault, told;
+        int error;
+        Files::Cause cause;
+        std::string told;
     } cases[]{
-        {folder + "/prefs.json cannot be written: No space left on device",
-         "There is no room left on the disk to save it."},
-        {folder + "/prefs.json cannot be written: Disk quota exceeded",
-         "There is no room left on the disk to save it."},
-        {folder + "/prefs.json cannot be opened: Permission denied",
-         "The game is not allowed to write in its folder " + folder + "."},
-        {"filesystem error: cannot rename: Read-only file system [a] [b]",
-         "The game is not allowed to write in its folder " + folder + "."},
-        {"cannot make the folder " + folder + ": Not a directory",
-         "Something else stands where the game keeps its progress, in " + folder + "."},
-        {folder + "/prefs.json is a link",
-         "Something else stands where the game keeps its progress, in " + folder + "."},
-        {folder + "/prefs.json cannot be written: Input/output error",
-         "The disk failed while the game was saving to " + folder + "."},
-        {folder + " is held by another copy of the game",
-         "Another copy of the game is using its folder " + folder + "."},
-        {folder + "/prefs.json cannot be written: no temporary name beside it is free",
-         "The game cannot write in its folder " + folder + "."},
+        {ENOSPC, NoRoom, "There is no room left on the disk to save it."},
+        {EDQUOT, NoRoom, "There is no room left on the disk to save it."},
+        {EFBIG, NoRoom, "There is no room left on the disk to save it."},
+        {EACCES, NotAllowed, "The game is not allowed to write in its folder " + folder + "."},
+        {EROFS, NotAllowed, "The game is not allowed to write in its folder " + folder + "."},
+        {ENOTDIR, InTheWay, "Something else stands where the game keeps its progress, in " + folder + "."},
+        {ELOOP, InTheWay, "Something else stands where the game keeps its progress, in " + folder + "."},
+        {EIO, DiskFault, "The disk failed while the game was saving to " + folder + "."},
+        {EAGAIN, Other, "The game cannot write in its folder " + folder + "."},
     };
-    for (const auto& [fault, told] : cases) EXPECT_EQ(SaveFaultBanner::PlainReason(fault, folder), told) << fault;
+    for (const auto& [error, cause, told] : cases) {
+        EXPECT_EQ(Files::CauseOf(error), cause) << error;
+        EXPECT_EQ(SaveFaultBanner::PlainReason(cause, folder), told) << error;
+    }
+    EXPECT_THAT(SaveFaultBanner::PlainReason(Lock, folder), HasSubstr("cannot lock its folder " + folder));
+    EXPECT_THAT(SaveFaultBanner::PlainReason(LockFile, folder), HasSubstr("lock file in " + folder));
 }
 
 TEST_F(SaveFaultBannerTest, StaysOverALevelWithoutHoldingUpPlay) {

@@ -120,7 +120,7 @@ public:
                 if (Worker::Closing()) break;
                 Try(messages, name, arrivals);
             }
-        } catch (const Files::CannotOpen& fault) {
+        } catch (const Files::Refused& fault) {
             if (!std::exchange(namedFolder, true)) {
                 arrivals.faults.push_back(std::string(fault.what()) + "; no message is taken");
             }
@@ -187,7 +187,7 @@ private:
             if (IsRefusedAsItIs(name, stamp)) return;
             std::optional<TextsByKey> message = Take(messages, name);
             if (message) arrivals.messages.push_back(std::move(*message));
-        } catch (const Files::CannotOpen& fault) {
+        } catch (const Files::Refused& fault) {
             Refuse(name, stamp, fault, arrivals);
         } catch (const std::exception& fault) {
             arrivals.faults.emplace_back(fault.what());
@@ -210,7 +210,7 @@ private:
     }
 
     /// Removes a message from the folder; none when the file is gone or may still be being written. Throws for one that
-    /// cannot be understood, which is renamed `.bad`, and `CannotOpen` for one that is left where it is.
+    /// cannot be understood, which is renamed `.bad`, and `Refused` for one that is left where it is.
     std::optional<TextsByKey> Take(const Files::DropFolder& messages, const std::string& name) {
         std::optional<std::string> json;
         try {
@@ -223,7 +223,7 @@ private:
             messages.Remove(name);
             Forget(name);
             return TextsByKey(texts.begin(), texts.end());
-        } catch (const Files::CannotOpen&) {
+        } catch (const Files::Refused&) {
             throw;
         } catch (const std::exception&) {
             if (MayBeUnfinished(name, json.value_or(""))) return {};

@@ -1,5 +1,7 @@
 #include "platform/storage/Files.h"
 
+#include "platform/storage/Descriptor.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,20 +30,6 @@ namespace fs = std::filesystem;
 constexpr int TEMPORARY_TRIES = 100;
 /// The temporary names that `Write` gives, and that it gave before they had a random part: FILE.PID-PART.tmp.
 const std::regex TEMPORARY_NAME(R"(.+\.[0-9]+-[0-9a-f]+\.tmp)");
-
-class Descriptor {
-public:
-    explicit Descriptor(int opened) : number(opened) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (number >= 0) close(number);
-    }
-
-    int Release() { return std::exchange(number, -1); }
-
-    int number;
-};
 
 std::string Words() { return std::strerror(errno); }
 

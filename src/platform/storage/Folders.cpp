@@ -1,5 +1,6 @@
 #include "platform/storage/Folders.h"
 
+#include "platform/storage/Descriptor.h"
 #include "platform/storage/Files.h"
 
 #include <fcntl.h>
@@ -62,23 +63,6 @@ constexpr const char* LOCK = "lock";
 /// this many times at most.
 constexpr int LOCK_TRIES = 8;
 constexpr int LOCK_FLAGS = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-
-class Descriptor {
-public:
-    explicit Descriptor(int opened = -1) : number(opened) {}
-    Descriptor(Descriptor&& other) noexcept : number(other.Release()) {}
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        std::swap(number, other.number);
-        return *this;
-    }
-    ~Descriptor() {
-        if (number >= 0) close(number);
-    }
-
-    int Release() { return std::exchange(number, -1); }
-
-    int number;
-};
 
 [[noreturn]] void Fail() {
     const Files::Cause cause = Files::CauseOf(errno);

@@ -3,6 +3,8 @@
 #include "platform/services/local/Texts.h"
 #include "platform/services/local/Worker.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -21,18 +23,32 @@ Arrivals MessageFolder::Look() {
     Arrivals arrivals;
     std::error_code missing;
     if (!std::filesystem::exists(std::filesystem::symlink_status(folder, missing))) return arrivals;
+    Faults faults;
     try {
         const Files::DropFolder messages(folder);
         for (const std::string& name : NamesToTry(messages)) {
             if (Worker::Closing()) break;
-            Try(messages, name, arrivals);
+            Try(messages, name, arrivals, faults);
         }
     } catch (const Files::Refused& fault) {
-        if (!std::exchange(namedFolder, true)) {
-            arrivals.faults.push_back(std::string(fault.what()) + "; no message is taken");
-        }
+        if (!std::exchange(namedFolder, true)) faults.Add(std::string(fault.what()) + "; no message is taken");
     }
+    arrivals.faults = std::move(faults.named);
+    if (faults.unnamed > 0) arrivals.faults.push_back(CountLine(faults.unnamed));
     return arrivals;
+}
+
+void MessageFolder::Faults::Add(std::string line) {
+    if (named.size() < NAMED_IN_A_LOOK) {
+        named.push_back(std::move(line));
+    } else {
+        ++unnamed;
+    }
+}
+
+std::string MessageFolder::CountLine(size_t unnamed) const {
+    return fmt::format("{}: {} more {} cannot be taken, for faults not named here", folder.string(), unnamed,
+                       unnamed == 1 ? "entry" : "entries");
 }
 
 /// The faulty names, which wait for their next look, and the others in the folder when it may have changed.
@@ -81,7 +97,8 @@ void MessageFolder::Forget(const std::string& name) {
     faulty.erase(name);
 }
 
-void MessageFolder::Try(const Files::DropFolder& messages, const std::string& name, Arrivals& arrivals) {
+void MessageFolder::Try(const Files::DropFolder& messages, const std::string& name, Arrivals& arrivals,
+                        Faults& faults) {
     std::optional<Stamp> stamp;
     try {
         stamp = messages.StampOf(name);
@@ -90,9 +107,9 @@ void MessageFolder::Try(const Files::DropFolder& messages, const std::string& na
         std::optional<TextsByKey> message = Take(messages, name);
         if (message) arrivals.messages.push_back(std::move(*message));
     } catch (const Files::Refused& fault) {
-        Refuse(name, stamp, fault, arrivals);
+        Refuse(name, stamp, fault, faults);
     } catch (const std::exception& fault) {
-        arrivals.faults.emplace_back(fault.what());
+        faults.Add(fault.what());
     }
 }
 
@@ -104,11 +121,11 @@ bool MessageFolder::IsRefusedAsItIs(const std::string& name, const std::optional
 
 /// Named once for each time it is tried: when it is new, and each time it changes.
 void MessageFolder::Refuse(const std::string& name, const std::optional<Stamp>& stamp, const std::exception& fault,
-                           Arrivals& arrivals) {
+                           Faults& faults) {
     if (IsRefusedAsItIs(name, stamp)) return;
     faulty.erase(name);
     refused.insert_or_assign(name, stamp);
-    arrivals.faults.emplace_back(fault.what());
+    faults.Add(fault.what());
 }
 
 /// Removes a message from the folder; none when the file is gone or may still be being written. Throws for one that

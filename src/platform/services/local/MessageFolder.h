@@ -27,6 +27,10 @@ class MessageFolder {
 public:
     using Stamp = Files::DropFolder::Stamp;
 
+    /// One look names at most this many entries that it cannot take, and then says in one line how many more there
+    /// were, so that a folder of thousands of them fills no one's screen.
+    static constexpr size_t NAMED_IN_A_LOOK = 30;
+
     explicit MessageFolder(std::filesystem::path path) : folder(std::move(path)) {}
 
     void Create() const { Files::MakeFolder(folder); }
@@ -37,17 +41,26 @@ public:
     Arrivals Look();
 
 private:
+    /// One look's faults: the first few named, the rest counted.
+    struct Faults {
+        std::vector<std::string> named;
+        size_t unnamed = 0;
+
+        void Add(std::string line);
+    };
+
     std::vector<std::string> NamesToTry(const Files::DropFolder& messages);
     bool MayHaveChanged(const Files::DropFolder& messages) const;
     std::optional<std::vector<std::string>> List(const Files::DropFolder& messages);
     void ForgetAllBut(const std::vector<std::string>& sortedNames);
     void Forget(const std::string& name);
-    void Try(const Files::DropFolder& messages, const std::string& name, Arrivals& arrivals);
+    void Try(const Files::DropFolder& messages, const std::string& name, Arrivals& arrivals, Faults& faults);
     bool IsRefusedAsItIs(const std::string& name, const std::optional<Stamp>& stamp) const;
     void Refuse(const std::string& name, const std::optional<Stamp>& stamp, const std::exception& fault,
-                Arrivals& arrivals);
+                Faults& faults);
     std::optional<TextsByKey> Take(const Files::DropFolder& messages, const std::string& name);
     bool MayBeUnfinished(const std::string& name, const std::string& content);
+    std::string CountLine(size_t unnamed) const;
 
     const std::filesystem::path folder;
     /// Faulty files by the size they had at their last look.

@@ -47,8 +47,8 @@ void MessageFolder::Faults::Add(std::string line) {
 }
 
 std::string MessageFolder::CountLine(size_t unnamed) const {
-    return fmt::format("{}: {} more {} cannot be taken, for faults not named here", folder.string(), unnamed,
-                       unnamed == 1 ? "entry" : "entries");
+    return fmt::format("{}: {} more {} cannot be taken either; a look names only the first {}", folder.string(),
+                       unnamed, unnamed == 1 ? "entry" : "entries", NAMED_IN_A_LOOK);
 }
 
 /// The faulty names, which wait for their next look, and the others in the folder when it may have changed.

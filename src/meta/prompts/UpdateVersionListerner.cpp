@@ -22,6 +22,7 @@ constexpr float OPEN_SECONDS = 1;
 /// broken across lines, so a long one shrinks its whole text.
 struct Room {
     size_t letters;
+    /// Paragraphs, as the line breaks make them; each may wrap onto several lines.
     size_t lines;
     size_t wordLetters;
 };
@@ -52,11 +53,12 @@ std::string Fitted(std::string_view text, Room room) {
 /// The same, and named on stderr when it is cut.
 std::string FittedAndNamed(std::string_view text, Room room, std::string_view key, std::string_view version) {
     if (EndInRoom(text, room) == text.size()) return std::string(text);
-    const std::string lines = room.lines == 1 ? "one line" : fmt::format("{} lines", room.lines);
+    const size_t breaks = room.lines - 1;
+    const std::string lineBreaks = breaks == 1 ? "one line break" : fmt::format("{} line breaks", breaks);
     Log::Notice(
         fmt::format("The cloud message of version \"{}\": its {} of {} bytes does not fit the notice ({} letters "
-                    "on {}, no word over {} letters); only its head is shown",
-                    Json::Head(version), key, text.size(), room.letters, lines, room.wordLetters));
+                    "with at most {}, no word over {} letters); only its head is shown",
+                    Json::Head(version), key, text.size(), room.letters, lineBreaks, room.wordLetters));
     return Fitted(text, room);
 }
 } // namespace

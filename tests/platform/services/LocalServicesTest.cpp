@@ -2,6 +2,7 @@
 #include "platform/desktop/Web.h"
 #include "platform/json/JsonMapper.h"
 #include "platform/services/local/Implementations.h"
+#include "platform/services/local/MessageFolder.h"
 #include "platform/services/local/Worker.h"
 #include "support/LoopbackServer.h"
 #include "support/ServicesEngine.h"
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <sstream>
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -318,6 +320,70 @@ TEST(CloudMessaging, ARefusedNameIsTriedOnceAndAgainOnlyWhenItHasChanged) {
     refused.erase(refused.begin(), refused.begin() + 2);
     std::erase(refused, "d0.json");
     EXPECT_THAT(openings.NotOnce(refused), testing::IsEmpty());
+}
+
+/// The lines said that name something in the folder.
+std::vector<std::string> LinesNaming(const std::string& said, const fs::path& folder) {
+    std::vector<std::string> lines;
+    std::istringstream in(said);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find(folder.string()) != std::string::npos) lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(CloudMessaging, ALookNamesAFewOfTheEntriesItCannotTakeAndCountsTheRestInOneLine) {
+    constexpr int NAMED = Local::MessageFolder::NAMED_IN_A_LOOK;
+    struct Case {
+        const char* what;
+        int entries;
+        bool pipes;
+    };
+    for (const Case& each : {Case{"as many pipes as a look names", NAMED, true}, Case{"200 pipes", 200, true},
+                             Case{"200 faulty files", 200, false}}) {
+        SCOPED_TRACE(each.what);
+        ServicesEngine engine;
+        ListenForTitles();
+        const fs::path folder = engine.File("messages");
+        fs::create_directories(folder);
+        for (int number = 0; number < each.entries; ++number) {
+            const fs::path entry = folder / fmt::format("e{:03}.json", number);
+            if (each.pipes) MakePipe(entry);
+            if (!each.pipes) Files::Write(entry, "[]");
+        }
+
+        const std::vector<std::string> lines = LinesNaming(PollThrice(engine), folder);
+        const int unnamed = each.entries - std::min(each.entries, NAMED);
+        ASSERT_EQ(std::ssize(lines), std::min(each.entries, NAMED) + (unnamed > 0 ? 1 : 0)) << lines.size();
+        EXPECT_THAT(lines.front(), HasSubstr("e000.json"));
+        if (unnamed > 0)
+            EXPECT_THAT(lines.back(), HasSubstr(fmt::format(": {} more entries cannot be taken", unnamed)));
+        if (!each.pipes) EXPECT_TRUE(fs::exists(folder / fmt::format("e{:03}.json.bad", each.entries - 1)));
+    }
+}
+
+TEST(CloudMessaging, ALaterLookNamesOnlyTheEntriesThatAreNewAndCountsThoseBeyondTheFew) {
+    constexpr int NAMED = Local::MessageFolder::NAMED_IN_A_LOOK;
+    ServicesEngine engine;
+    ListenForTitles();
+    const fs::path folder = engine.File("messages");
+    fs::create_directories(folder);
+    const auto addPipes = [&folder](const char* prefix, int count) {
+        for (int number = 0; number < count; ++number) MakePipe(folder / fmt::format("{}{:03}.json", prefix, number));
+    };
+    addPipes("a", 200);
+    PollThrice(engine);
+
+    addPipes("b", 3);
+    std::vector<std::string> lines = LinesNaming(PollThrice(engine), folder);
+    ASSERT_EQ(lines.size(), 3U);
+    for (size_t at = 0; at < lines.size(); ++at) EXPECT_THAT(lines[at], HasSubstr(fmt::format("b{:03}.json", at)));
+
+    addPipes("c", NAMED + 5);
+    lines = LinesNaming(PollThrice(engine), folder);
+    ASSERT_EQ(std::ssize(lines), NAMED + 1);
+    EXPECT_THAT(lines.front(), HasSubstr("c000.json"));
+    EXPECT_THAT(lines.back(), HasSubstr(": 5 more entries cannot be taken"));
 }
 
 TEST(CloudMessaging, QuittingGivesUpTheLookUnderWayAndLeavesWhatItHasNotTaken) {

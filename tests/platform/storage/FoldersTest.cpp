@@ -213,7 +213,7 @@ TEST(FolderLock, AKillAtAnyStepOfMovingAFolderOffItsNameLeavesNothingThatTheNext
     for (const auto& step : steps) {
         SCOPED_TRACE(step.step);
         const TemporaryFolder folder;
-        const fs::path data = folder.Path();
+        const fs::path& data = folder.Path();
         Files::Write(data / "lock" / "inside", "kept");
         const LockRace::RenamingAs renaming(DiesOnTheWay);
         dyingAtCall = step.call;

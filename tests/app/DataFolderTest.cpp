@@ -6,12 +6,15 @@
 #include "platform/services/local/Worker.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
+#include "platform/storage/LockRace.h"
 #include "platform/storage/Prefs.h"
 #include "scenes/controls/ImageSaver.h"
+#include "scenes/hud/SaveFaultBanner.h"
 #include "support/TestGame.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -98,6 +101,34 @@ TEST(DataFolder, ALockThatCannotBeTakenIsTheSaveFaultFromTheStart) {
     EXPECT_THAT(Prefs::SaveFault()->what(), HasSubstr((profile / "lock").string() + " cannot be taken"));
     EXPECT_EQ(Prefs::SaveFault()->Why(), Files::Cause::InTheWay);
     EXPECT_STREQ(Files::BarredBy(profile / "prefs.json")->what(), Prefs::SaveFault()->what());
+}
+
+/// An overlay whose lower layer holds a folder at the lock's name: that folder can be neither swapped nor moved.
+int OverlaidFolder(int folder, const char* from, const char* to, unsigned flags) {
+    struct stat status {};
+    const bool isFolder = fstatat(folder, from, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode);
+    if (isFolder || (flags & RENAME_EXCHANGE)) {
+        errno = EXDEV;
+        return -1;
+    }
+    return renameat2(folder, from, folder, to, flags);
+}
+
+TEST(DataFolder, AFolderAtTheLockThatCannotBeMovedOffIsTheSaveFaultOfTheLockFile) {
+    const TemporaryFolder profile;
+    Files::Write(profile.Path() / "lock" / "inside", "kept");
+    const LockRace::RenamingAs overlay(OverlaidFolder);
+    testing::internal::CaptureStderr();
+    const auto engine = LaunchGame({.dataFolder = profile.Path()}, {});
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("play goes on, but nothing is saved"));
+    ASSERT_TRUE(Prefs::SaveFault());
+    EXPECT_EQ(Prefs::SaveFault()->Why(), Files::Cause::LockFile) << Prefs::SaveFault()->what();
+    EXPECT_THAT(SaveFaultBanner::PlainReason(Prefs::SaveFault()->Why(), profile.Path()),
+                HasSubstr("The lock file in " + profile.Path().string() + " cannot be used"));
+    EXPECT_EQ(Files::Read(profile.Path() / "lock" / "inside"), "kept");
+    for (const auto& entry : std::filesystem::directory_iterator(profile.Path())) {
+        EXPECT_EQ(entry.path().filename(), "lock") << "nothing is made beside it";
+    }
 }
 
 TEST(DataFolder, WhileItsWritesAreBarredNoFolderIsMadeAndNoFileRemovedThere) {

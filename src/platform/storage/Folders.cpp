@@ -1,8 +1,10 @@
 #include "platform/storage/Folders.h"
 
+#include "platform/core/Log.h"
 #include "platform/storage/Descriptor.h"
 #include "platform/storage/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -12,12 +14,16 @@
 #include <fmt/format.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <random>
+#include <regex>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -63,17 +69,34 @@ constexpr const char* LOCK = "lock";
 /// this many times at most.
 constexpr int LOCK_TRIES = 8;
 constexpr int LOCK_FLAGS = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+/// A repair of the lock's name takes a few system calls, so a copy that keeps the folder locked for longer than this
+/// is stopped or stuck, and is waited for no more.
+constexpr auto LONGEST_REPAIR = std::chrono::seconds(2);
+/// The names that a copy gives what it moves off the lock's name on its way aside, and the file it puts there.
+const std::regex SPARE_NAME(R"(lock\.[0-9]+-[0-9a-f]+\.tmp)");
+
+int SystemRename(int folder, const char* from, const char* to, unsigned flags) {
+    return renameat2(folder, from, folder, to, flags);
+}
+FolderLock::Rename renameInFolder = SystemRename;
+
+/// The folder being locked: every name in it is reached from its descriptor, and its path is only told.
+struct Place {
+    int at;
+    fs::path path;
+};
 
 [[noreturn]] void Fail() {
     const Files::Cause cause = Files::CauseOf(errno);
     throw LockFailure{cause == Files::Cause::Other ? Files::Cause::Lock : cause, {errno, std::generic_category()}};
 }
 
+/// What lies at the lock's name cannot be opened, locked or moved off it, whatever the system's fault.
 [[noreturn]] void FailOnTheFile() { throw LockFailure{Files::Cause::LockFile, {errno, std::generic_category()}}; }
 
 enum class Outcome { Held, InUse, Again };
 
-/// What lies at the lock's name, link or not; none when nothing does.
+/// What lies at the name, link or not; none when nothing does.
 std::optional<struct stat> StatusAt(int folder, const char* name = LOCK) {
     struct stat status {};
     if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0) return status;
@@ -128,48 +151,122 @@ std::string SpareName() {
     return fmt::format("{}.{}-{:08x}{:08x}.tmp", LOCK, getpid(), random(), random());
 }
 
-/// Puts a new file, locked already, in the place of what is no file in one step, so that no other copy can take the
-/// place meanwhile; then moves what was there aside. Should that have been a file after all, another copy's, it goes
-/// back.
-Outcome Replace(int folder, const fs::path& file, Descriptor& held) {
+/// The first of lock.unreadable, lock.unreadable2 and on that nothing lies at.
+std::string FreeAsideName(int folder) {
+    for (int number = 1;; ++number) {
+        std::string name = fmt::format("{}.unreadable{}", LOCK, number > 1 ? std::to_string(number) : "");
+        if (!StatusAt(folder, name.c_str())) return name;
+    }
+}
+
+/// Moves what lies at `name` aside within the folder, and tells where it went.
+void MoveAside(const Place& folder, const char* name) {
+    const std::string aside = FreeAsideName(folder.at);
+    if (renameInFolder(folder.at, name, aside.c_str(), 0) != 0) FailOnTheFile();
+    Log::Notice(fmt::format("{} was no lock file, and is kept as {}", (folder.path / name).string(),
+                            (folder.path / aside).string()));
+}
+
+/// The errors of a file system that cannot swap two names at all, or not these two, as an overlay whose lower layer
+/// holds one of them.
+bool CannotSwap(int error) { return error == EINVAL || error == ENOSYS || error == EXDEV || error == EOPNOTSUPP; }
+
+/// Puts a new file, locked already, in the place of what is no file in one step, and then moves what was there aside.
+/// Should that have been a file after all, of a copy that did not lock the folder first, it goes back. Where the names
+/// cannot be swapped, what is there is moved aside alone and a file made in its place, which is as sound while the
+/// folder is locked.
+Outcome Replace(const Place& folder, Descriptor& held) {
     const std::string spare = SpareName();
-    Descriptor made(MakeFile(folder, spare.c_str()));
+    Descriptor made(MakeFile(folder.at, spare.c_str()));
     if (made.number < 0 || flock(made.number, LOCK_EX | LOCK_NB) != 0) Fail();
-    if (renameat2(folder, spare.c_str(), folder, LOCK, RENAME_EXCHANGE) != 0) {
+    if (renameInFolder(folder.at, spare.c_str(), LOCK, RENAME_EXCHANGE) != 0) {
         const int fault = errno;
-        unlinkat(folder, spare.c_str(), 0);
+        unlinkat(folder.at, spare.c_str(), 0);
         errno = fault;
         if (fault == ENOENT) return Outcome::Again;
-        if (fault != EINVAL) Fail();
-        // A file system that cannot swap two names: what is there is moved aside alone.
-        if (renameat(folder, LOCK, AT_FDCWD, Files::NameAside(file).c_str()) != 0 && errno != ENOENT) Fail();
-        return Outcome::Again;
+        if (!CannotSwap(fault)) FailOnTheFile();
+        MoveAside(folder, LOCK);
+        return TakeOpened(folder.at, MakeFile(folder.at), true, held);
     }
-    const auto was = StatusAt(folder, spare.c_str());
+    const auto was = StatusAt(folder.at, spare.c_str());
     if (was && S_ISREG(was->st_mode)) {
-        if (renameat2(folder, spare.c_str(), folder, LOCK, RENAME_EXCHANGE) != 0) Fail();
-        unlinkat(folder, spare.c_str(), 0);
+        if (renameInFolder(folder.at, spare.c_str(), LOCK, RENAME_EXCHANGE) != 0) FailOnTheFile();
+        unlinkat(folder.at, spare.c_str(), 0);
         return Outcome::Again;
     }
-    if (was && renameat(folder, spare.c_str(), AT_FDCWD, Files::NameAside(file).c_str()) != 0) Fail();
-    return Lock(folder, made, held);
+    if (was) MoveAside(folder, spare.c_str());
+    return Lock(folder.at, made, held);
 }
 
-Outcome TryToHold(int folder, const fs::path& file, Descriptor& held) {
-    const auto status = StatusAt(folder);
-    if (!status) return TakeOpened(folder, MakeFile(folder), true, held);
-    if (S_ISREG(status->st_mode)) return TakeOpened(folder, OpenFile(folder), false, held);
-    return Replace(folder, file, held);
-}
-
-/// The lock's file, held; or none when another copy holds it. Throws `std::system_error` when it cannot be taken.
-Descriptor Hold(const fs::path& folder) {
-    const Descriptor opened(open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+/// The folder itself, locked, so that one copy at a time repairs what lies at the lock's name: without it, a copy
+/// that moves what it found there aside may move another copy's new lock file instead. Throws when the folder cannot
+/// be locked, or another copy keeps it locked for longer than a repair takes.
+Descriptor HoldFolder(int folder) {
+    Descriptor opened(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (opened.number < 0) Fail();
-    const int at = opened.number;
+    const auto giveUp = std::chrono::steady_clock::now() + LONGEST_REPAIR;
+    while (flock(opened.number, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() > giveUp) Fail();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return opened;
+}
+
+/// What is no file at the lock's name is looked at again under the folder's lock, since another copy may have put a
+/// file there meanwhile, and then replaced.
+Outcome Repair(const Place& folder, Descriptor& held) {
+    const Descriptor repairing = HoldFolder(folder.at);
+    const auto status = StatusAt(folder.at);
+    if (!status || S_ISREG(status->st_mode)) return Outcome::Again;
+    return Replace(folder, held);
+}
+
+Outcome TryToHold(const Place& folder, Descriptor& held) {
+    const auto status = StatusAt(folder.at);
+    if (!status) return TakeOpened(folder.at, MakeFile(folder.at), true, held);
+    if (S_ISREG(status->st_mode)) return TakeOpened(folder.at, OpenFile(folder.at), false, held);
+    return Repair(folder, held);
+}
+
+/// The names in the folder; none when it cannot be listed.
+std::vector<std::string> NamesIn(int folder) {
+    std::vector<std::string> names;
+    const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(listed >= 0 ? fdopendir(listed) : nullptr, closedir);
+    if (!listing) {
+        if (listed >= 0) close(listed);
+        return names;
+    }
+    while (const dirent* entry = readdir(listing.get())) names.emplace_back(entry->d_name);
+    return names;
+}
+
+/// A copy killed while it moved what lay at the lock's name off it has left that under its spare name, where the
+/// holder of the lock finds it and moves it aside as the copy would have. A file of the name is a spare lock file,
+/// which the removal of leftovers clears. No other copy moves anything at the lock's names while this one holds it.
+void FinishMoves(const Place& folder) {
+    for (const std::string& name : NamesIn(folder.at)) {
+        if (!name.ends_with(".tmp") || !std::regex_match(name, SPARE_NAME)) continue;
+        try {
+            const auto status = StatusAt(folder.at, name.c_str());
+            if (status && !S_ISREG(status->st_mode)) MoveAside(folder, name.c_str());
+        } catch (const LockFailure& failure) {
+            Log::Notice(
+                fmt::format("{} cannot be moved aside: {}", (folder.path / name).string(), failure.code.message()));
+        }
+    }
+}
+
+/// The lock's file, held; or none when another copy holds it. Throws `LockFailure` when it cannot be taken.
+Descriptor Hold(const fs::path& path) {
+    const Descriptor opened(open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (opened.number < 0) Fail();
+    const Place folder{opened.number, path};
     Descriptor held;
     for (int tries = 0; tries < LOCK_TRIES; ++tries) {
-        if (TryToHold(at, folder / LOCK, held) != Outcome::Again) return held;
+        const Outcome outcome = TryToHold(folder, held);
+        if (outcome == Outcome::Held) FinishMoves(folder);
+        if (outcome != Outcome::Again) return held;
     }
     throw LockFailure{Files::Cause::Lock, std::make_error_code(std::errc::resource_unavailable_try_again)};
 }
@@ -187,6 +284,8 @@ fs::path Folders::UserData(std::string_view application) {
     const fs::path chosen = FromEnvironment("XDG_DATA_HOME");
     return (chosen.is_absolute() ? chosen : HomeFolder() / ".local/share") / application;
 }
+
+void FolderLock::SetRename(Rename rename) { renameInFolder = rename ? rename : SystemRename; }
 
 TemporaryFolder::TemporaryFolder() {
     std::string name = (fs::temp_directory_path() / "game-XXXXXX").string();

@@ -43,9 +43,10 @@ private:
 ///     if (lock.InUse()) return Refuse();
 ///
 /// Whatever lies at "lock" is never followed or waited on: a folder, a link or a pipe there is moved aside as
-/// lock.unreadable and a file made in its place, and a file that cannot be written is locked through reading. When
-/// the lock still cannot be held, `Fault` says why, and nothing of this process writes in the folder while this
-/// object lives (`Files::WriteBar`), since another copy may be writing there.
+/// lock.unreadable, and a file made in its place, by one copy at a time under a lock on the folder itself; a file that
+/// cannot be written is locked through reading. The holder moves aside, too, what a copy killed on the way left under
+/// a spare name. When the lock still cannot be held, `Fault` says why, and nothing of this process writes in the
+/// folder while this object lives (`Files::WriteBar`), since another copy may be writing there.
 class FolderLock {
 public:
     /// Makes the folder when it is missing.
@@ -58,6 +59,11 @@ public:
     bool InUse() const { return inUse; }
     /// Why the lock could not be held; none when it is held, or in use.
     const std::optional<Files::Fault>& Fault() const { return fault; }
+
+    /// Moves or swaps (`RENAME_EXCHANGE`) one name in a folder with another, as `renameat2` does. Tests put in its
+    /// place a file system that cannot; none puts `renameat2` back.
+    using Rename = int (*)(int folder, const char* from, const char* to, unsigned flags);
+    static void SetRename(Rename rename);
 
 private:
     void Refuse(const std::filesystem::path& folder, const LockFailure& failure);

@@ -1,5 +1,6 @@
 #include "platform/storage/Folders.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/LockRace.h"
 
 #include <gmock/gmock.h>
 #include <pwd.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -107,6 +109,139 @@ TEST(FolderLock, WhateverLiesAtItsNameIsMovedAsideAndASecondCopyIsStillKeptOff) 
         EXPECT_EQ(fs::symlink_status(data / "lock").type(), fs::file_type::regular);
         EXPECT_EQ(fs::symlink_status(data / "lock.unreadable").type(), odd.type);
         EXPECT_FALSE(fs::exists(fs::symlink_status(outside))) << "nothing is made outside";
+    }
+}
+
+TEST(FolderLock, CopiesStartedTogetherOnSomethingOtherThanAFileLetOneHoldItWhetherOrNotTheDiskCanSwapNames) {
+    // Each copy moves what it found aside; without the folder's lock, the second one may move the first one's new
+    // lock file instead, and both write.
+    constexpr int RACES = 60;
+    const struct {
+        const char* disk;
+        FolderLock::Rename rename;
+    } disks[]{
+        {"that swaps", nullptr},
+        {"that cannot swap (EINVAL)", LockRace::CannotSwap<EINVAL>},
+        {"that cannot swap these two (EXDEV)", LockRace::CannotSwap<EXDEV>},
+    };
+    for (const auto& [disk, rename] : disks) {
+        const LockRace::RenamingAs renaming(rename);
+        for (const LockRace::Odd odd : {LockRace::Odd::Folder, LockRace::Odd::Pipe}) {
+            for (const int copies : {2, 3}) {
+                SCOPED_TRACE(testing::Message()
+                             << "a disk " << disk << ", a " << (odd == LockRace::Odd::Pipe ? "pipe" : "folder")
+                             << " at the lock, " << copies << " copies");
+                int wrong = 0;
+                for (int race = 0; race < RACES && wrong < 3; ++race) {
+                    const TemporaryFolder folder;
+                    LockRace::Plant(folder.Path() / "lock", odd);
+                    const LockRace::Outcome outcome = LockRace::Race(folder.Path(), copies);
+                    const bool right = outcome.held == 1 && outcome.inUse == copies - 1;
+                    EXPECT_TRUE(right) << "race " << race << ": " << outcome.held << " held it, " << outcome.inUse
+                                       << " found it in use, " << outcome.barred << " were barred";
+                    wrong += !right;
+                }
+            }
+        }
+    }
+}
+
+/// What a copy killed on its way leaves under a spare name of the lock's, planted as it would be.
+const std::vector<OddLock> LEFT_ON_THE_WAY{
+    {"lock.123-abcdef0123456789.tmp",
+     [](const fs::path& left, const fs::path&) { Files::Write(left / "inside", "kept"); }, fs::file_type::directory},
+    {"lock.77-0.tmp", [](const fs::path& left, const fs::path& outside) { fs::create_symlink(outside, left); },
+     fs::file_type::symlink},
+    {"lock.9-3a.tmp", [](const fs::path& left, const fs::path&) { ASSERT_EQ(mkfifo(left.c_str(), 0600), 0); },
+     fs::file_type::fifo},
+};
+
+TEST(FolderLock, ItsHolderMovesAsideAndNamesWhatACopyKilledOnTheWayLeftUnderASpareName) {
+    const TemporaryFolder folder;
+    const fs::path data = folder.Path() / "data";
+    const fs::path outside = folder.Path() / "outside";
+    fs::create_directories(data);
+    for (const OddLock& left : LEFT_ON_THE_WAY) left.make(data / left.what, outside);
+    Files::Write(data / "lock.unreadable", "kept before");
+    Files::Write(data / "lock.5-ab.tmp", "a spare lock file, which the removal of leftovers clears");
+
+    testing::internal::CaptureStderr();
+    const FolderLock lock(data);
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(lock.InUse());
+    ASSERT_FALSE(lock.Fault());
+    std::set<fs::file_type> movedAside;
+    for (const char* aside : {"lock.unreadable2", "lock.unreadable3", "lock.unreadable4"}) {
+        movedAside.insert(fs::symlink_status(data / aside).type());
+    }
+    for (const OddLock& left : LEFT_ON_THE_WAY) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(data / left.what))) << left.what;
+        EXPECT_THAT(said, testing::HasSubstr((data / left.what).string())) << left.what;
+        EXPECT_TRUE(movedAside.contains(left.type)) << left.what;
+    }
+    EXPECT_EQ(Files::Read(data / "lock.unreadable"), "kept before");
+    EXPECT_EQ(fs::symlink_status(data / "lock.5-ab.tmp").type(), fs::file_type::regular);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(outside))) << "nothing is made outside";
+}
+
+/// Which call of the lock's renames kills the copy, and whether the call was done first.
+int dyingAtCall = 0;
+bool doneBeforeDying = false;
+bool swapping = true;
+
+int DiesOnTheWay(int folder, const char* from, const char* to, unsigned flags) {
+    const bool dies = --dyingAtCall == 0;
+    if (dies && !doneBeforeDying) _exit(0);
+    const int done = !swapping && (flags & RENAME_EXCHANGE) ? LockRace::CannotSwap<EINVAL>(folder, from, to, flags)
+                                                            : renameat2(folder, from, folder, to, flags);
+    if (dies) _exit(0);
+    return done;
+}
+
+TEST(FolderLock, AKillAtAnyStepOfMovingAFolderOffItsNameLeavesNothingThatTheNextCopyDoesNotFinish) {
+    const struct {
+        const char* step;
+        bool swaps;
+        int call;
+        bool done;
+    } steps[]{
+        {"before the swap", true, 1, false},
+        {"just after the swap", true, 1, true},
+        {"just after moving it aside", true, 2, true},
+        {"where it cannot swap, just after moving it aside", false, 2, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        const TemporaryFolder folder;
+        const fs::path& data = folder.Path();
+        Files::Write(data / "lock" / "inside", "kept");
+        const LockRace::RenamingAs renaming(DiesOnTheWay);
+        dyingAtCall = step.call;
+        doneBeforeDying = step.done;
+        swapping = step.swaps;
+        if (const pid_t killed = fork(); killed == 0) {
+            const FolderLock lock(data);
+            _exit(1);
+        } else {
+            int status = 0;
+            waitpid(killed, &status, 0);
+            ASSERT_EQ(status, 0) << "the copy was to die on its way";
+        }
+        dyingAtCall = 0;
+
+        testing::internal::CaptureStderr();
+        const FolderLock next(data);
+        testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(next.InUse());
+        EXPECT_FALSE(next.Fault());
+        EXPECT_EQ(fs::symlink_status(data / "lock").type(), fs::file_type::regular);
+        EXPECT_EQ(Files::Read(data / "lock.unreadable" / "inside"), "kept");
+        for (const auto& entry : fs::directory_iterator(data)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("lock.") && name.ends_with(".tmp")) {
+                EXPECT_EQ(entry.symlink_status().type(), fs::file_type::regular) << name << " is left";
+            }
+        }
     }
 }
 

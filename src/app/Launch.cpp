@@ -66,9 +66,7 @@ constexpr size_t LONGEST_SHOWN_FAULT = 300;
 
 std::string ShortenedFault(std::string message) {
     if (message.size() <= LONGEST_SHOWN_FAULT) return message;
-    size_t end = LONGEST_SHOWN_FAULT;
-    while (end > 0 && !Utf8::StartsLetter(message[end])) --end;
-    return message.substr(0, end) + "...";
+    return Utf8::Cut(message, LONGEST_SHOWN_FAULT);
 }
 
 /// A long name in a text, such as a folder's path, loses its middle rather than shrinking the whole text.

@@ -31,6 +31,8 @@ std::vector<DamagedMessage> DamagedMessages() {
     const std::string words = Repeated("Lorem ipsum dolor sit amet ", 40000);
     const std::string sixtyLetters = Repeated("Toffee ", 8) + "Fudg";
     const std::string fitting = Repeated("Twenty new levels, all sweet.\n", 4) + Repeated("sugar ", 28) + "xx";
+    // Both are cut just after a space, which goes with the rest.
+    const std::string sentences = Repeated("Twenty new levels. ", 15) + "All are sweet. ";
     return {
         {"New levels!", "Twenty more.", "New levels!", "Twenty more.", ""},
         {sixtyLetters, fitting, sixtyLetters, fitting, ""},
@@ -41,8 +43,10 @@ std::vector<DamagedMessage> DamagedMessages() {
          "its message of 1080000 bytes does not fit the notice"},
         {Repeated("W", 100000), Repeated("W", 100000), Repeated("W", 30) + "...", Repeated("W", 30) + "...",
          "its message of 100000 bytes"},
-        {"Line one\nline two\nline three", Repeated("\n", 100000) + "end", "Line one\nline two...",
-         Repeated("\n", 4) + "...", "its title of 28 bytes"},
+        {"Line one\nline two\nline three", Repeated("\n", 100000) + "end", "Line one\nline two...", "...",
+         "its title of 28 bytes"},
+        {Repeated("Toffee ", 8) + "Fun and more", sentences + "More soon.", Repeated("Toffee ", 8) + "Fun...",
+         sentences.substr(0, sentences.size() - 1) + "...", "its title of 68 bytes"},
         {Repeated("\xC3\xA9", 1000), fitting + "\nsixth line", Repeated("\xC3\xA9", 30) + "...", fitting + "...",
          "its message of 301 bytes"},
     };

@@ -85,6 +85,9 @@ TEST(MoreGames, ANameIsShownWholeUpToSixtyLettersOnTwoLinesAndOnlyALongerOneIsCu
         {accented, accented},
         {accented + "s", accented + "..."},
         {std::string(20'000, 'n'), std::string(60, 'n') + "..."},
+        // A cut just after a space leaves the space out.
+        {sixty.substr(0, 59) + " Two", sixty.substr(0, 59) + "..."},
+        {"Fudge \\nFalls \\nAgain", "Fudge \nFalls..."},
         {"Fudge\\nFalls", "Fudge\nFalls"},
         {"Fudge\\nFalls\\nAgain", "Fudge\nFalls..."},
         {"Fudge Falls", "Fudge Falls"},

@@ -52,7 +52,7 @@ size_t EndOfHead(std::string_view name) {
 /// The name as the button shows it: whole, or the head that fits followed by "...".
 std::string Shown(const std::string& name) {
     const size_t end = EndOfHead(name);
-    return end == name.size() ? name : name.substr(0, end) + "...";
+    return end == name.size() ? name : Utf8::Cut(name, end);
 }
 
 /// A name too long for the button is kept whole in the list, and only its head is shown, so it is named on stderr.

@@ -47,7 +47,7 @@ size_t EndInRoom(std::string_view text, Room room) {
 /// The text, or the head of it that fits the room followed by "...".
 std::string Fitted(std::string_view text, Room room) {
     const size_t end = EndInRoom(text, room);
-    return end == text.size() ? std::string(text) : fmt::format("{}...", text.substr(0, end));
+    return end == text.size() ? std::string(text) : Utf8::Cut(text, end);
 }
 
 /// The same, and named on stderr when it is cut.

@@ -1,7 +1,7 @@
 #include "platform/desktop/Pictures.h"
 
+#include "platform/desktop/DecodingBudget.h"
 #include "platform/desktop/Sdl.h"
-#include "platform/services/local/Worker.h"
 #include "platform/storage/Files.h"
 
 #include <SDL_image.h>
@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <ctime>
 #include <stdexcept>
 
 // Each format is decoded by its own library, called by name: a file is never taken for another format because of what
@@ -36,28 +35,13 @@ constexpr png_alloc_size_t MOST_PNG_CHUNK = 64 << 10;
 /// coefficient up to three times, and a refined one is visited at most once for each of its bits.
 constexpr int MOST_SCANS = 100;
 constexpr int64_t MOST_VISITS = 16;
-constexpr double MOST_SECONDS = 3;
 
-/// Tells a decode when to give up: after 3 s of its thread's time, or once its worker is closing. The readers ask it
-/// after each row and each step of their work.
-class Budget {
-public:
-    /// Why the decode must end, or null while it may go on.
-    [[nodiscard]] const char* Spent() const {
-        if (Worker::Closing()) return "the game is closing";
-        if (ThreadSeconds() - start > MOST_SECONDS) return "it takes more than 3 s to unpack";
-        return nullptr;
-    }
-
-private:
-    static double ThreadSeconds() {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-    }
-
-    double start = ThreadSeconds();
-};
+/// Why a decode gives up, once its budget tells it to. The readers ask after each row and each step of their work.
+const char* Spent(const DecodingBudget& budget) {
+    const auto end = budget.Ended();
+    if (!end) return nullptr;
+    return *end == DecodingBudget::End::Unwanted ? "the game is closing" : "it takes more than 3 s to unpack";
+}
 
 void CheckSize(int64_t width, int64_t height) {
     if (width <= 0 || height <= 0) throw std::runtime_error(fmt::format("it has a size of {}x{}", width, height));
@@ -73,7 +57,7 @@ void CheckSize(int64_t width, int64_t height) {
 /// object, and the callbacks catch what they throw before they jump.
 class PngReader {
 public:
-    PngReader(std::string_view file, const Budget& budget) : bytes(file), budget(budget) {
+    PngReader(std::string_view file, const DecodingBudget& budget) : bytes(file), budget(budget) {
         png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &PngReader::OnError, &PngReader::OnWarning);
         if (png) info = png_create_info_struct(png);
         if (!info) throw std::runtime_error("libpng could not start");
@@ -129,7 +113,7 @@ private:
         // Jumping out is how libpng is left at any point, and the way to leave the rest of the file unread.
         lastRowRead = pass == passes - 1 && number == png_uint_32(pixels.size.y - 1);
         if (lastRowRead) png_longjmp(png, 1);
-        if (const char* spent = budget.Spent()) png_error(png, spent);
+        if (const char* spent = Spent(budget)) png_error(png, spent);
     }
 
     static PngReader& Of(png_structp png) { return *static_cast<PngReader*>(png_get_progressive_ptr(png)); }
@@ -154,7 +138,7 @@ private:
     }
 
     std::string_view bytes;
-    const Budget& budget;
+    const DecodingBudget& budget;
     png_structp png = nullptr;
     png_infop info = nullptr;
     std::array<char, FAULT_ROOM> fault{};
@@ -169,7 +153,7 @@ private:
 /// file of too many scans or visits, one cut short and one that takes too long are stopped.
 class JpegReader {
 public:
-    JpegReader(std::string_view file, const Budget& budget) : bytes(file), budget(budget) {
+    JpegReader(std::string_view file, const DecodingBudget& budget) : bytes(file), budget(budget) {
         decoder.err = jpeg_std_error(&fault.manager);
         fault.manager.error_exit = &JpegReader::OnError;
         fault.manager.emit_message = &JpegReader::OnMessage;
@@ -249,7 +233,7 @@ private:
         if (reader.decoder.input_scan_number > MOST_SCANS) Stop(common, "it has more than 100 scans");
         if (!reader.Visit()) Stop(common, "its scans go over each coefficient more than 16 times");
         if (reader.fault.cut) Stop(common, "the file is cut short");
-        if (const char* spent = reader.budget.Spent()) Stop(common, spent);
+        if (const char* spent = Spent(reader.budget)) Stop(common, spent);
     }
     static void OnError(j_common_ptr decoder) {
         // libjpeg holds nothing on disk, and asks for it only when the memory allowed runs out.
@@ -265,7 +249,7 @@ private:
     }
 
     std::string_view bytes;
-    const Budget& budget;
+    const DecodingBudget& budget;
     // First, so that the decoder finds it as its error manager.
     Fault fault;
     jpeg_progress_mgr progress{};
@@ -312,7 +296,8 @@ void StartEncoders() { [[maybe_unused]] static const int started = IMG_Init(IMG_
 void Pictures::InstallCodec() { PictureCodec::Installed() = {Decode, EncodePng}; }
 
 Bitmap Pictures::Decode(std::string_view bytes, Vec2i within) {
-    const Budget budget;
+    DecodingBudget budget;
+    const DecodingBudget::Working working(budget);
     if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return Shrunk(PngReader(bytes, budget).Read(), within);
     if (bytes.starts_with("\xff\xd8\xff")) return Shrunk(JpegReader(bytes, budget).Read(within), within);
     throw std::runtime_error("it is no PNG or JPEG file");

@@ -1,5 +1,7 @@
 #include "platform/desktop/SoundFile.h"
 
+#include "platform/desktop/DecodingBudget.h"
+
 #include "platform/storage/Files.h"
 #include "platform/storage/Resources.h"
 
@@ -8,20 +10,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <ctime>
 #include <unistd.h>
 
 namespace {
 
 /// The index gives lengths to the millisecond, so a sound may run that much past its listed length.
 constexpr double LENGTH_PRECISION_SECONDS = 0.001;
-
-/// Processor time rather than wall time, so that a busy machine does not cut a sound that decodes well.
-std::chrono::nanoseconds ThreadTime() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-}
 
 /// Frames up to the length of use, which a negative or absent length leaves at none.
 sf_count_t FramesOfUse(double seconds, int rate) {
@@ -36,27 +30,13 @@ sf_count_t FramesOfUse(double seconds, int rate) {
 class SoundFile::Source {
 public:
     Source(Files::OpenFile opened, std::stop_token stop)
-        : size(static_cast<sf_count_t>(opened.Size())), descriptor(opened.Release()), stop(std::move(stop)) {}
+        : budget(std::move(stop)), size(static_cast<sf_count_t>(opened.Size())), descriptor(opened.Release()) {}
     Source(const Source&) = delete;
     Source& operator=(const Source&) = delete;
     ~Source() { close(descriptor); }
 
-    /// Counts the processor time of one call of the decoder, also when it throws.
-    class Call {
-    public:
-        explicit Call(Source& source) : source(source) { source.callStart = ThreadTime(); }
-        Call(const Call&) = delete;
-        Call& operator=(const Call&) = delete;
-        ~Call() { source.spent += ThreadTime() - source.callStart; }
-
-    private:
-        Source& source;
-    };
-
-    bool IsStopped() const { return stop.stop_requested(); }
-    bool IsOverTime() const { return spent > MOST_DECODING_TIME; }
-    /// A loop's new beginning is a new decoding.
-    void BeginAgain() { spent = {}; }
+    /// Counts the time of each call of the decoder.
+    DecodingBudget budget;
 
     static SF_VIRTUAL_IO io;
 
@@ -77,7 +57,7 @@ private:
     static sf_count_t Read(void* into, sf_count_t count, void* source) {
         Source& self = Of(source);
         // The call's own time is counted when it returns, so the decoding is then over time as well.
-        if (self.IsStopped() || self.spent + (ThreadTime() - self.callStart) > MOST_DECODING_TIME) return 0;
+        if (self.budget.Ended()) return 0;
         ssize_t read = -1;
         do {
             read = pread(self.descriptor, into, static_cast<size_t>(std::max<sf_count_t>(count, 0)), self.at);
@@ -91,10 +71,6 @@ private:
     sf_count_t size;
     sf_count_t at = 0;
     int descriptor;
-    std::stop_token stop;
-    /// The processor time of this decoding so far, and when the current call of the decoder began.
-    std::chrono::nanoseconds spent{0};
-    std::chrono::nanoseconds callStart{0};
 };
 
 SF_VIRTUAL_IO SoundFile::Source::io{Length, Seek, Read, Write, Tell};
@@ -127,27 +103,29 @@ void SoundFile::Open(const std::optional<std::filesystem::path>& path, std::stop
     } catch (const std::exception& fault) {
         Fail(fault.what());
     }
-    const Source::Call opening(*source);
+    const DecodingBudget::Working opening(source->budget);
     file.reset(sf_open_virtual(&Source::io, SFM_READ, &info, source.get()));
 }
 
 void SoundFile::ExpectHeader() const {
-    if (source->IsOverTime()) Fail(fmt::format("its decoding takes over {} s", MOST_DECODING_TIME.count() / 1000));
+    ExpectTimeLeft();
     if (!file || info.channels < 1 || info.channels > 2) Fail("it is missing or no mono or stereo sound");
     if (info.samplerate <= 0 || info.frames <= 0) Fail("its header claims no samples");
     if (info.samplerate > HIGHEST_RATE) {
         Fail(fmt::format("its header claims {} samples a second, over {}", info.samplerate, HIGHEST_RATE));
     }
-    // A header that leaves the number out reads as the largest one.
-    if (info.frames != SF_COUNT_MAX && info.frames / info.samplerate >= LONGEST_SECONDS) {
-        Fail(fmt::format("its header claims {} samples, over {} s", info.frames, LONGEST_SECONDS));
+}
+
+void SoundFile::ExpectTimeLeft() const {
+    if (source->budget.Ended() == DecodingBudget::End::OverTime) {
+        Fail(fmt::format("its decoding takes over {} s", DecodingBudget::MOST_TIME.count() / 1000));
     }
 }
 
 std::span<const short> SoundFile::Read(sf_count_t frames, bool loop) {
     frames = std::clamp<sf_count_t>(frames, 0, FRAMES_PER_PIECE);
     sf_count_t read = ReadInto(piece.data(), frames);
-    if (loop && read < frames && !source->IsStopped() && BeginAgain()) {
+    if (loop && read < frames && !source->budget.IsUnwanted() && BeginAgain()) {
         read += ReadInto(&piece[read * info.channels], frames - read);
     }
     return {piece.data(), static_cast<size_t>(read * info.channels)};
@@ -160,20 +138,20 @@ std::vector<short> SoundFile::ReadRest() {
     for (auto next = Read(FRAMES_PER_PIECE, false); !next.empty(); next = Read(FRAMES_PER_PIECE, false)) {
         samples.insert(samples.end(), next.begin(), next.end());
     }
-    if (source->IsStopped()) return {};
+    if (source->budget.IsUnwanted()) return {};
     if (samples.empty()) Fail("none of its sound decodes");
     return samples;
 }
 
 sf_count_t SoundFile::ReadInto(short* samples, sf_count_t frames) {
     frames = std::min(frames, last - position);
-    if (frames <= 0 || source->IsStopped()) return 0;
+    if (frames <= 0 || source->budget.IsUnwanted()) return 0;
     sf_count_t read = 0;
     {
-        const Source::Call decoding(*source);
+        const DecodingBudget::Working decoding(source->budget);
         read = std::max<sf_count_t>(sf_readf_short(file.get(), samples, frames), 0);
     }
-    if (source->IsOverTime()) Fail(fmt::format("its decoding takes over {} s", MOST_DECODING_TIME.count() / 1000));
+    ExpectTimeLeft();
     position += read;
     return read;
 }
@@ -181,7 +159,7 @@ sf_count_t SoundFile::ReadInto(short* samples, sf_count_t frames) {
 bool SoundFile::BeginAgain() {
     if (sf_seek(file.get(), 0, SEEK_SET) != 0) return false;
     position = 0;
-    source->BeginAgain();
+    source->budget.Renew();
     return true;
 }
 

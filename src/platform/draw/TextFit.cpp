@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr std::string_view LEFT_OUT = "...";
-
 /// Where each letter of UTF-8 text starts, and its end.
 std::vector<size_t> LetterStarts(std::string_view text) {
     std::vector<size_t> starts;
@@ -33,17 +31,11 @@ template <class Test> size_t MostThatFit(size_t count, const Test& fits) {
     return good;
 }
 
-std::string HeadOf(std::string_view text, size_t end) {
-    std::string head(text.substr(0, end));
-    while (!head.empty() && (head.back() == ' ' || head.back() == '\n')) head.pop_back();
-    return head + std::string(LEFT_OUT);
-}
-
 /// The word with its middle left out, keeping `kept` letters from both ends, slightly more of the head.
 std::string WithoutMiddle(std::string_view word, const std::vector<size_t>& starts, size_t kept) {
     const size_t letters = starts.size() - 1;
     const size_t head = (kept + 1) / 2;
-    return std::string(word.substr(0, starts[head])) + std::string(LEFT_OUT) +
+    return std::string(word.substr(0, starts[head])) + std::string(Utf8::LEFT_OUT) +
            std::string(word.substr(starts[letters - (kept - head)]));
 }
 
@@ -67,9 +59,9 @@ std::string CutToFit(const Text& shown, std::string_view text, float smallest) {
     };
     if (!fonts || sizeOf(text) >= smallest) return std::string(text);
     const std::vector<size_t> starts = LetterStarts(text);
-    const size_t letters =
-        MostThatFit(starts.size() - 1, [&](size_t count) { return sizeOf(HeadOf(text, starts[count])) >= smallest; });
-    return HeadOf(text, starts[letters]);
+    const size_t letters = MostThatFit(
+        starts.size() - 1, [&](size_t count) { return sizeOf(Utf8::Cut(text, starts[count])) >= smallest; });
+    return Utf8::Cut(text, starts[letters]);
 }
 
 std::string ShortenLongWords(std::string_view text, const TextStyle& style, float width) {

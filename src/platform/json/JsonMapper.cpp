@@ -167,9 +167,7 @@ Value* TreeBuilder::PlaceMember(Level& level, Value value) {
 
 std::string Head(std::string_view text) {
     if (text.size() <= LONGEST_QUOTE) return std::string(text);
-    size_t end = LONGEST_QUOTE;
-    while (end > 0 && !Utf8::StartsLetter(text[end])) --end;
-    return fmt::format("{}...", text.substr(0, end));
+    return Utf8::Cut(text, LONGEST_QUOTE);
 }
 
 std::string NamedTwice(std::string_view source, std::string_view place) {

@@ -28,6 +28,10 @@ std::string Made(const std::filesystem::path& file, int format) {
     for (size_t i = 0; i < samples.size(); ++i)
         samples[i] = static_cast<short>(8000 * std::sin(0.05 * i) + (i * 7919 % 4001) - 2000);
     SNDFILE* written = sf_open(file.c_str(), SFM_WRITE, &info);
+    // Every frame of an MP3 file of a constant rate has the same size, which is how a reader guesses its length.
+    int constant = SF_BITRATE_MODE_CONSTANT;
+    if ((format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG)
+        sf_command(written, SFC_SET_BITRATE_MODE, &constant, sizeof(int));
     EXPECT_EQ(sf_writef_short(written, samples.data(), FRAMES), FRAMES);
     sf_close(written);
     return Files::Read(file).value();
@@ -59,10 +63,9 @@ struct Damage {
 const std::vector<Damage> DAMAGES{
     {FLAC, "whole", [](std::string&) {}, std::nullopt},
     {FLAC, "cut in half", [](std::string& flac) { flac.resize(flac.size() / 2); }, std::nullopt},
-    {FLAC, "claims six hours", [](std::string& flac) { Claim(flac, uint64_t(1) << 30); },
-     "Sounds/Test.ogg: its header claims 1073741824 samples, over 300 s"},
-    {FLAC, "claims the most it can", [](std::string& flac) { Claim(flac, (uint64_t(1) << 36) - 1); },
-     "Sounds/Test.ogg: its header claims 68719476735 samples, over 300 s"},
+    // What a header claims bounds nothing: the samples decoded are counted.
+    {FLAC, "claims six hours", [](std::string& flac) { Claim(flac, uint64_t(1) << 30); }, std::nullopt},
+    {FLAC, "claims the most it can", [](std::string& flac) { Claim(flac, (uint64_t(1) << 36) - 1); }, std::nullopt},
     // Which is how FLAC leaves the number out.
     {FLAC, "claims nothing", [](std::string& flac) { Claim(flac, 0); }, std::nullopt},
     {FLAC, "cut in its header", [](std::string& flac) { flac.resize(30); },
@@ -118,6 +121,73 @@ TEST(SoundFile, AHeaderIsBelievedWithinBoundsAndACutFileGivesWhatComesBeforeTheC
             EXPECT_LT(kept, FRAMES * 2) << change;
         }
     }
+}
+
+/// An ID3 tag that holds a picture of `bytes`, put before the file as a tagged MP3 file has it.
+std::string Tagged(const std::string& mp3, size_t bytes) {
+    const auto bigEndian = [](size_t number, int bitsPerByte) {
+        std::string four(4, '\0');
+        for (int byte = 0; byte < 4; ++byte) {
+            four[byte] = static_cast<char>((number >> (bitsPerByte * (3 - byte))) & ((1U << bitsPerByte) - 1));
+        }
+        return four;
+    };
+    const std::string picture = std::string("\0image/png\0\3\0", 13) + std::string(bytes, 'p');
+    const std::string frame = "APIC" + bigEndian(picture.size(), 8) + std::string(2, '\0') + picture;
+    return std::string("ID3\3\0\0", 6) + bigEndian(frame.size(), 7) + frame + mp3;
+}
+
+/// The MP3 file without its first frame, in which the encoder gives the length. A reader then guesses the length from
+/// the size of the file.
+std::string Untimed(const std::string& mp3) { return mp3.substr(mp3.find(mp3.substr(0, 4), 4)); }
+
+/// What the header claims, and every sample of the file, as a clip of `seconds` kept whole and as a stream.
+struct Decoded {
+    sf_count_t claimed = 0;
+    std::vector<short> whole;
+    std::vector<short> streamed;
+};
+
+Decoded DecodeAll(const std::filesystem::path& file, double seconds) {
+    Decoded decoded;
+    SF_INFO info{};
+    SNDFILE* opened = sf_open(file.c_str(), SFM_READ, &info);
+    sf_close(opened);
+    decoded.claimed = info.frames;
+    decoded.whole = SoundFile(NAME, SoundFile::Find(NAME), seconds).ReadRest();
+    SoundFile stream(NAME, SoundFile::Find(NAME), seconds);
+    for (auto piece = stream.Read(1000, false); !piece.empty(); piece = stream.Read(1000, false)) {
+        decoded.streamed.insert(decoded.streamed.end(), piece.begin(), piece.end());
+    }
+    return decoded;
+}
+
+TEST(SoundFile, ATuneIsBoundByTheSamplesDecodedNotByWhatItsHeaderGuesses) {
+    const TestEngine game;
+    const std::filesystem::path file = game.ResourceFolder() / NAME;
+    // The length of an MP3 file without a length in its first frame is guessed from the file's size, and a
+    // cover picture in its tag makes the file of two seconds seem to last over five minutes.
+    const std::string mp3 = Untimed(Made(game.DataFolder() / "made.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III));
+    Files::Write(file, mp3);
+    const Decoded plain = DecodeAll(file, SoundFile::LONGEST_SECONDS);
+    Files::Write(file, Tagged(mp3, mp3.size() * 200));
+    const Decoded tagged = DecodeAll(file, SoundFile::LONGEST_SECONDS);
+    ASSERT_GT(tagged.claimed, sf_count_t{SoundFile::LONGEST_SECONDS} * RATE);
+    EXPECT_GE(plain.whole.size(), FRAMES * 2);
+    EXPECT_EQ(tagged.whole, plain.whole);
+    EXPECT_EQ(tagged.streamed, plain.whole);
+
+    // A sound that does last longer is decoded for five minutes, to the sample.
+    constexpr int SLOW = 100;
+    SF_INFO info{.samplerate = SLOW, .channels = 1, .format = WAV};
+    SNDFILE* written = sf_open(file.c_str(), SFM_WRITE, &info);
+    const std::vector<short> samples((SoundFile::LONGEST_SECONDS + 1) * SLOW, 1000);
+    sf_writef_short(written, samples.data(), std::ssize(samples));
+    sf_close(written);
+    const Decoded longer = DecodeAll(file, 1e9);
+    EXPECT_EQ(longer.claimed, std::ssize(samples));
+    EXPECT_EQ(longer.whole.size(), SoundFile::LONGEST_SECONDS * SLOW);
+    EXPECT_EQ(longer.streamed.size(), SoundFile::LONGEST_SECONDS * SLOW);
 }
 
 TEST(SoundFile, ASoundIsDecodedNoFurtherThanItsLengthOfUseAndLoopsThere) {

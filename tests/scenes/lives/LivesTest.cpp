@@ -62,6 +62,24 @@ TEST_F(Lives, AreRefilledForCoinsOnce) {
     EXPECT_EQ(bar->numLivesText->text, "5");
 }
 
+TEST_F(Lives, AFreeRefillIsGivenWithAnEmptyPurse) {
+    game.AddResource("game_configuration", R"({"maxLives": 5, "timeToNextLife": 30, "livesRefillCost": 0})");
+    game.Set("num_lives", 2);
+    game.Wait(0.1);
+    testing::internal::CaptureStderr();
+    game.Restart();
+    const Ref<BuyLivesBar> bar = ShowBar();
+    CoinsSystem::SetCoin(0);
+    game.Choose("BuyLives");
+    EXPECT_EQ(Object::Find("Refill")->FindChild("Label")->Get<Text>()->text, "0");
+    game.Choose("Refill");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), Not(testing::HasSubstr("livesRefillCost")));
+    EXPECT_THAT(game.Popups(), ElementsAre("BuyLivesPopup"));
+    EXPECT_EQ(LivesSystem::Lives(), 5);
+    EXPECT_EQ(bar->numLivesText->text, "5");
+    EXPECT_EQ(CoinsSystem::Coin(), 0);
+}
+
 TEST_F(Lives, RefillClicksOnlyWhenTheBuyerIsSentToTheShop) {
     game.Set("num_lives", 2);
     ShowBar();

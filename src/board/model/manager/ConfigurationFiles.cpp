@@ -62,7 +62,8 @@ struct Range {
 
 /// No score alone comes near what a whole game's score can hold.
 constexpr Range SCORE_RANGE{0, 1'000'000};
-constexpr Range PRICE_RANGE{1, 100'000};
+/// A price of 0 gives the thing away, as the configuration at creation does with a refill of lives.
+constexpr Range PRICE_RANGE{0, 100'000};
 constexpr Range UNUSED_RANGE{0, 100'000};
 
 const std::map<std::string_view, Range, std::less<>> GAME_RANGES{{"maxLives", {1, 99}},

@@ -69,6 +69,14 @@ const std::vector<Damage> DAMAGES{
     {"game_configuration", R"({"numExtraMoves": "many", "maxLives": 7})", "numExtraMoves", Lives, 7},
     {"game_configuration", R"({"maxLives": -1})", "maxLives: -1 is outside 1 to 99", Lives, 5},
     {"game_configuration", R"({"maxLives": 5, "livesRefillCost": -200})", "livesRefillCost: -200 is outside", Lives, 5},
+    // A refill may be free, and only a price that makes no sense takes the built-in one.
+    {"game_configuration", ShippedWith("livesRefillCost", 0), "", RefillCost, 0},
+    {"game_configuration", ShippedWith("livesRefillCost", -5),
+     "game_configuration.json: livesRefillCost: -5 is outside 0 to 100000; the built-in 200 is used", RefillCost, 200},
+    {"game_configuration", ShippedWith("livesRefillCost", "x"), "game_configuration.json: livesRefillCost:", RefillCost,
+     200},
+    {"game_configuration", ShippedWith("livesRefillCost", 1e12),
+     "game_configuration.json: livesRefillCost:", RefillCost, 200},
     {"game_configuration", R"({"ingameBoosterAmount": {"Shovel": -5}})",
      "game_configuration.json: ingameBoosterAmount: Shovel: -5 is outside 1 to 99", ShovelAmount, 1},
     {"game_configuration", R"({"ingameBoosterAmount": {"Shovel": 0}})", "Shovel: 0 is outside", ShovelAmount, 1},
@@ -116,7 +124,7 @@ TEST(DamagedConfiguration, AMemberLeftOutKeepsItsValueAtCreationUnlessThatIsOutO
          "game_configuration.json: maxLives is left out, and 0 is outside 1 to 99; the built-in 5 is used", Lives, 5},
         {"game_configuration", "{}", "", FirstLives, 5},
         {"game_configuration", "{}", "numExtraMoves is left out, and 0 is outside 1 to 50", ExtraMoves, 5},
-        {"game_configuration", "{}", "livesRefillCost is left out, and 0 is outside 1 to 100000", RefillCost, 200},
+        {"game_configuration", "{}", "", RefillCost, 0},
         {"game_configuration", R"({"maxLives": 3, "numExtraMoves": 2})", "", InitialCoins, 0},
         {"game_configuration", R"({"maxLives": 3, "numExtraMoves": 2})", "", Lives, 3},
         {"score_configuration", "{}", "", CandyScore, 50},
@@ -124,7 +132,10 @@ TEST(DamagedConfiguration, AMemberLeftOutKeepsItsValueAtCreationUnlessThatIsOutO
     for (const Damage& damage : leftOut) {
         const auto [errors, value] = Start(damage);
         EXPECT_THAT(errors, HasSubstr(damage.notice)) << damage.Name();
-        EXPECT_THAT(errors, testing::Not(HasSubstr("initialCoins"))) << damage.Name();
+        // Their values at creation are in range: no coins at first, and a free refill.
+        for (const char* quiet : {"initialCoins", "livesRefillCost"}) {
+            EXPECT_THAT(errors, testing::Not(HasSubstr(quiet))) << damage.Name();
+        }
         EXPECT_EQ(value, damage.used) << damage.Name();
     }
 }

@@ -60,3 +60,7 @@ void RecordStore::Set(const std::string& key, std::shared_ptr<AbstractPersistent
         data.erase(key);
     }
 }
+
+void RecordStore::Remove(const std::set<std::string, std::less<>>& keys) {
+    data.erase_if([&keys](const std::string& key) { return keys.contains(key); });
+}

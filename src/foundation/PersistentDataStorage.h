@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     std::shared_ptr<AbstractPersistentData> Get(const std::string& key) const;
     /// Null removes the key.
     void Set(const std::string& key, std::shared_ptr<AbstractPersistentData> record);
+    /// Removes these keys in one pass over the records.
+    void Remove(const std::set<std::string, std::less<>>& keys);
 
 protected:
     /// Tells on stderr why a store could not be read, and where its text has been kept, if anywhere.

@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonMapper.h"
+#include "platform/storage/DroppedValues.h"
 
 #include <fmt/format.h>
 
@@ -15,7 +16,7 @@ std::filesystem::path PersistentDataStorage::File() const { return App::DataFold
 void PersistentDataStorage::Reload() {
     untouchable.reset();
     try {
-        data = LoadJsonFile<Records>(File()).value_or(Records());
+        data = LoadJsonFile(File()).value_or(Records());
     } catch (const Files::Refused& fault) {
         // It may yet hold what the player has, so nothing is written over it.
         untouchable = fault;
@@ -34,12 +35,17 @@ void RecordStore::NoticeSetAside(std::string_view fault, const std::optional<std
     Log::Notice(fmt::format("{}; starting afresh{}", fault, aside ? ", the text is kept as " + aside->string() : ""));
 }
 
-void RecordStore::KeepAsideForDropped(std::string_view text, const std::filesystem::path& name,
-                                      const std::vector<std::string>& repeated) {
-    for (const std::string& place : repeated) Log::Notice(Json::NamedTwice(name.string(), place));
-    const auto aside = Files::KeepAside(name, text);
-    Log::Notice(fmt::format("{}: the other values are kept{}", name.string(),
-                            aside ? ", and the text as it was is kept as " + aside->string() : ""));
+RecordStore::Records RecordStore::ReadStored(std::string_view text, const std::filesystem::path& name) {
+    const std::string source = name.string();
+    std::vector<std::string> repeated;
+    const Json::Value json = Json::Parse(text, source, repeated);
+    const Json::Place whole{source};
+    whole.Expect(json.is_object(), "an object");
+    Records read = Json::FromValue<Records>(json, whole);
+    std::vector<std::string> faults;
+    for (const std::string& place : repeated) faults.push_back(Json::NamedTwice(source, place));
+    DroppedValues::Report(name, text, faults);
+    return read;
 }
 
 std::shared_ptr<AbstractPersistentData> RecordStore::Get(const std::string& key) const {
@@ -53,4 +59,8 @@ void RecordStore::Set(const std::string& key, std::shared_ptr<AbstractPersistent
     } else {
         data.erase(key);
     }
+}
+
+void RecordStore::Remove(const std::set<std::string, std::less<>>& keys) {
+    data.erase_if([&keys](const std::string& key) { return keys.contains(key); });
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,26 +27,20 @@ public:
     std::shared_ptr<AbstractPersistentData> Get(const std::string& key) const;
     /// Null removes the key.
     void Set(const std::string& key, std::shared_ptr<AbstractPersistentData> record);
+    /// Removes these keys in one pass over the records.
+    void Remove(const std::set<std::string, std::less<>>& keys);
 
 protected:
     /// Tells on stderr why a store could not be read, and where its text has been kept, if anywhere.
     static void NoticeSetAside(std::string_view fault, const std::optional<std::filesystem::path>& aside);
 
-    /// A store's text, kept under `name`, read as a `T`. A member named twice is a dropped value, as in the
-    /// preferences: the last value is taken, the other is named, and the text as it was is kept aside as
-    /// NAME.unreadable, once for the same text.
-    template <class T> static std::optional<T> ReadStored(std::string_view text, const std::filesystem::path& name) {
-        std::vector<std::string> repeated;
-        std::optional<T> read = Json::ReadIfOfClass<T>(text, name.string(), repeated);
-        if (!repeated.empty()) KeepAsideForDropped(text, name, repeated);
-        return read;
-    }
+    /// A store's text, kept under `name`, read as its records. Throws `Json::Error` for a text that is no object, as a
+    /// list, a number or null is, since writing over it would lose whatever it holds. A member named twice is a
+    /// dropped value, as in the preferences: the last value is taken, the other is named, and the text as it was is
+    /// kept aside as NAME.unreadable, once for the same text.
+    static Records ReadStored(std::string_view text, const std::filesystem::path& name);
 
     Records data;
-
-private:
-    static void KeepAsideForDropped(std::string_view text, const std::filesystem::path& name,
-                                    const std::vector<std::string>& repeated);
 };
 
 /// Records kept in one JSON file in the data folder.
@@ -63,10 +58,10 @@ public:
     /// A record has no key of its own, so there is nothing to store it under.
     static void Store(const AbstractPersistentData& /*record*/) {}
 
-    /// None when there is no such file, or when it holds a record of another class.
-    template <class T> static std::optional<T> LoadJsonFile(const std::filesystem::path& file) {
+    /// None when there is no such file. Throws as `Files::Read` and `ReadStored` do.
+    static std::optional<Records> LoadJsonFile(const std::filesystem::path& file) {
         const auto text = Files::Read(file);
-        return text ? ReadStored<T>(*text, file) : std::nullopt;
+        return text ? std::optional(ReadStored(*text, file)) : std::nullopt;
     }
     template <class T> static void SaveJsonFile(const std::filesystem::path& file, const T& record) {
         Files::Write(file, Json::Write(record) + "\n");

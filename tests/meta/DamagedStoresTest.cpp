@@ -57,6 +57,20 @@ TEST(DamagedStores, AnInboxFileThatCannotBeReadIsSetAsideAndNamed) {
     }
 }
 
+/// The inbox's own file holds its text.
+std::filesystem::path PlantInbox(MapGame& game, const std::string& text) {
+    Files::Write(game.DataFolder() / "MessengeData.json", text);
+    return game.DataFolder() / "MessengeData.json";
+}
+
+/// The quests' text is a preference, under a key that looks like a file's path.
+std::filesystem::path PlantQuests(MapGame& game, const std::string& text) {
+    game.AddResource("QuestResource", BUG_QUEST);
+    const std::string key = game.DataFolder().string() + QuestStorage::PATH;
+    Files::Write(game.DataFolder() / "prefs.json", Json::Print(Json::Value{{key, text}}));
+    return key;
+}
+
 /// A store holding a member named twice: where its text is kept, how it is read, and what its last value shows.
 struct NamedTwice {
     const char* store;
@@ -69,26 +83,59 @@ struct NamedTwice {
 };
 
 const std::vector<NamedTwice> NAMED_TWICE{
-    {"inbox",
-     [](MapGame& game, const std::string& text) {
-         Files::Write(game.DataFolder() / "MessengeData.json", text);
-         return game.DataFolder() / "MessengeData.json";
-     },
-     [](MapGame& game) { game.Visit(); },
+    {"inbox", PlantInbox, [](MapGame& game) { game.Visit(); },
      R"({"box": {"$type": "Messenger+PersistentData", "value": "10", "messengeName": "Gift", "value": "30"}})",
      "box.value", [] { return MessengerSystem::Instance().GetMessenger(0)->value; }, "30"},
-    {"quests",
-     [](MapGame& game, const std::string& text) {
-         game.AddResource("QuestResource", BUG_QUEST);
-         const std::string key = game.DataFolder().string() + QuestStorage::PATH;
-         Files::Write(game.DataFolder() / "prefs.json", Json::Print(Json::Value{{key, text}}));
-         return std::filesystem::path(key);
-     },
-     LoadQuests,
+    {"quests", PlantQuests, LoadQuests,
      R"({"bugs": {"$type": "Quest+PersistentData", "current": 9, "actived": true}, )"
      R"("bugs": {"$type": "Quest+PersistentData", "current": 4, "actived": true}})",
      "bugs", [] { return QuestSystem::Instance().GetQuest(0)->ProgressString(); }, "4/10"},
 };
+
+/// A store, how it is read, and how the game then stores something in it.
+struct Store {
+    const char* name;
+    std::function<std::filesystem::path(MapGame&, const std::string& text)> plant;
+    std::function<void(MapGame&)> load;
+    std::function<bool()> isEmpty;
+    std::function<void()> storeSome;
+};
+
+const std::vector<Store> STORES{
+    {"inbox", PlantInbox, [](MapGame& game) { game.Visit(); }, [] { return MessengerSystem::Instance().Count() == 0; },
+     [] { MessengerSystem::Instance().PushMessenger({.value = "10", .id = "box"}); }},
+    {"quests", PlantQuests, LoadQuests, [] { return QuestStorage::Instance().Data().empty(); },
+     [] {
+         QuestSystem& quests = QuestSystem::Instance();
+         quests.GetQuest(0)->OnChangeData(QuestEvent::CollectBug, 3);
+         quests.Store(*quests.GetQuest(0));
+         quests.Save();
+     }},
+};
+
+/// JSON texts that are no object: a store once read them as empty, and wrote over them with the first save.
+const std::vector<std::string> NOT_OBJECTS{"[]", " [] ", "null", "3", "\"x\"", "true"};
+
+TEST(DamagedStores, AStoreTextThatIsNoObjectIsKeptAsideAsItWasAndNamedAndTheStoreStartsEmpty) {
+    for (const Store& store : STORES) {
+        for (const std::string& text : NOT_OBJECTS) {
+            SCOPED_TRACE(std::string(store.name) + " " + text);
+            MapGame game;
+            const std::filesystem::path name = store.plant(game, text);
+            const std::filesystem::path aside = name.string() + ".unreadable";
+            const std::string said = Stderr([&] { store.load(game); });
+            EXPECT_THAT(said, HasSubstr(name.string() + ": expected an object"));
+            EXPECT_THAT(said, HasSubstr("kept as " + aside.string()));
+            EXPECT_EQ(Files::Read(aside), text);
+            EXPECT_TRUE(store.isEmpty());
+
+            Stderr(store.storeSome);
+            game.Wait(1);
+            EXPECT_FALSE(store.isEmpty());
+            EXPECT_EQ(Files::Read(aside), text) << "the store is written anew beside the copy";
+        }
+    }
+}
 
 TEST(DamagedStores, AMemberNamedTwiceIsADroppedValueNamedWithTheLastKeptAndTheTextCopiedAsideOnce) {
     for (const NamedTwice& store : NAMED_TWICE) {

@@ -3,6 +3,10 @@
 #include "meta/prompts/RateController.h"
 #include "platform/storage/Files.h"
 
+#include <fmt/format.h>
+
+#include <chrono>
+
 using testing::Contains, testing::ElementsAre, testing::Field, testing::Not;
 
 namespace {
@@ -50,6 +54,27 @@ TEST(Inbox, KeepsItsOrderAndDropsVersionsThatAreNotNewerByNumber) {
     game.Visit("HomeScene");
     EXPECT_THAT(MessengerSystem::Instance().GetAllMessager(),
                 ElementsAre(Field(&Messenger::value, "2.0"), Field(&Messenger::value, "1.10")));
+}
+
+TEST(Inbox, TensOfThousandsOfVersionsThatAreNotNewerAreDroppedWithoutHoldingUpTheStart) {
+    MapGame game;
+    game.AddResource("app_settings", R"({"identifier": "test", "version": "1.9"})");
+    std::string members =
+        R"("new": {"$type": "Messenger+PersistentData", "value": "2.0", "messengeEvent": "UpdateVersion"})";
+    for (int n = 0; n < 50000; ++n) {
+        members += fmt::format(R"(, "v{}": {{"$type": "Messenger+PersistentData", "value": "1.{}", )"
+                               R"("messengeEvent": "UpdateVersion"}})",
+                               n, n % 10);
+    }
+    Files::Write(InboxFile(game), "{" + members + "}");
+    const auto start = std::chrono::steady_clock::now();
+    game.Visit("HomeScene");
+    // Taken off one by one, they took minutes.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_THAT(MessengerSystem::Instance().GetAllMessager(), ElementsAre(Field(&Messenger::value, "2.0")));
+    MessengerSystem::Instance().Save();
+    EXPECT_THAT(Files::Read(InboxFile(game)).value_or(""),
+                testing::AllOf(testing::HasSubstr(R"("new")"), Not(testing::HasSubstr(R"("v49999")"))));
 }
 
 TEST(VersionNotice, PutOffBecomesAMessageThatOutlivesTheRun) {

@@ -7,6 +7,7 @@
 #include "services/Versions.h"
 
 #include <algorithm>
+#include <set>
 
 MessengerSystem& MessengerSystem::Instance() {
     static PerGame<MessengerSystem> instance;
@@ -48,12 +49,18 @@ bool MessengerSystem::Claim(const Messenger& messenger) {
 }
 
 void MessengerSystem::Close() {
-    for (int index = Count() - 1; index >= 0; --index) {
-        const Messenger& message = messenges[index];
+    // All in one pass: claimed one by one, each would look through the whole inbox, and an inbox of many thousands
+    // would hold up the start for minutes.
+    std::set<std::string, std::less<>> putOff;
+    for (const Messenger& message : messenges) {
         if (message.messengeEvent != MessengerEvent::UpdateVersion || Versions::IsNewerThanApp(message.value)) continue;
         Log::Error("Claim " + message.messengerName);
-        Claim(message);
+        putOff.insert(message.id);
     }
+    if (putOff.empty()) return;
+    MessengerStorage::Instance().Remove(putOff);
+    std::erase_if(messenges, [&putOff](const Messenger& message) { return putOff.contains(message.id); });
+    MessengetNotice();
 }
 
 void MessengerSystem::Store(const Messenger& messenger) {

@@ -39,6 +39,12 @@ public:
         entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(place));
         for (auto& [_, later] : places) later -= later > place ? 1 : 0;
     }
+    /// Removes every entry that `remove` picks, in one pass however many they are.
+    template <class Pick> void erase_if(Pick remove) {
+        std::erase_if(entries, [&remove](const auto& entry) { return remove(entry.first); });
+        places.clear();
+        for (size_t place = 0; place < entries.size(); ++place) places.emplace(entries[place].first, place);
+    }
 
 private:
     std::vector<std::pair<Key, Value>> entries;

@@ -4,14 +4,17 @@
 #include "platform/core/PerGame.h"
 #include "platform/json/JsonMapper.h"
 #include "platform/storage/BackgroundWriter.h"
+#include "platform/storage/DroppedValues.h"
 #include "platform/storage/Files.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -32,7 +35,7 @@ struct Store {
     std::unique_ptr<BackgroundWriter> writer;
     /// The keys whose stored values have been named as damaged in this game.
     std::set<std::string, std::less<>> named;
-    /// The file as it was read, until a copy of it is kept aside.
+    /// The file as it was read, for a copy to be kept aside when a value of it is dropped.
     std::optional<std::string> original;
     /// Why the file is left as it is and nothing is written over it.
     std::optional<Files::Fault> untouchable;
@@ -118,21 +121,16 @@ void MoveAside(const std::filesystem::path& file, std::string_view fault) {
     Log::Notice(fmt::format("{}; starting afresh{}", fault, aside ? ", the file is kept as " + aside->string() : ""));
 }
 
-/// Once a game, the file as it was is copied aside when a value of it is dropped.
-void KeepOriginalAside() {
-    const std::optional<std::string> text = std::exchange(store->original, std::nullopt);
-    const auto aside = text ? Files::KeepAside(store->file, *text) : std::nullopt;
-    if (!aside) return;
-    Log::Notice(fmt::format("{}: the other values are kept, and the file as it was is kept as {}", store->file.string(),
-                            aside->string()));
+void ReportDropped(std::span<const std::string> faults) {
+    const std::optional<std::string>& original = store->original;
+    DroppedValues::Report(store->file, original ? std::optional<std::string_view>(*original) : std::nullopt, faults);
 }
 
 /// The file is soon written again without the values that were dropped.
 void Take(Reading reading) {
     store->values = std::move(reading.values);
     if (reading.dropped.empty()) return;
-    for (const std::string& fault : reading.dropped) Log::Notice(fault);
-    KeepOriginalAside();
+    ReportDropped(reading.dropped);
     SaveWithin(PROMPT_SAVE_SECONDS);
 }
 
@@ -187,8 +185,7 @@ int GetIntWithin(std::string_view key, int lowest, int highest, int fallback) {
 
 void NameDamaged(std::string_view key, std::string_view fault) {
     if (!store->named.emplace(key).second) return;
-    Log::Notice(fmt::format("{}: {}: {}", store->file.string(), Json::Head(key), fault));
-    KeepOriginalAside();
+    ReportDropped(std::array{fmt::format("{}: {}: {}", store->file.string(), Json::Head(key), fault)});
 }
 
 void DeleteKey(std::string_view key) {

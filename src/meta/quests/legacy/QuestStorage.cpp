@@ -39,7 +39,7 @@ std::string QuestStorage::Key() { return App::DataFolder().string() + PATH; }
 
 void QuestStorage::Reload() {
     try {
-        Records stored = LoadJsonFile<Records>(Key()).value_or(Records());
+        Records stored = LoadJsonFile(Key()).value_or(Records());
         CheckClasses(stored);
         data = std::move(stored);
     } catch (const std::exception& error) {

@@ -21,9 +21,9 @@ public:
     void Reload();
     void Save() const { SaveJsonFile(Key(), data); }
 
-    /// None when nothing is stored under the key, or when it holds a record of another class.
-    template <class T> static std::optional<T> LoadJsonFile(const std::string& key) {
-        return Prefs::HasKey(key) ? ReadStored<T>(Prefs::GetString(key), key) : std::nullopt;
+    /// None when nothing is stored under the key. Throws as `ReadStored` does.
+    static std::optional<Records> LoadJsonFile(const std::string& key) {
+        return Prefs::HasKey(key) ? std::optional(ReadStored(Prefs::GetString(key), key)) : std::nullopt;
     }
     template <class T> static void SaveJsonFile(const std::string& key, const T& value) {
         Prefs::SetString(key, Json::Write(value));

@@ -40,7 +40,9 @@ RecordStore::Records RecordStore::ReadStored(std::string_view text, const std::f
     std::vector<std::string> repeated;
     const Json::Value json = Json::Parse(text, source, repeated);
     const Json::Place whole{source};
-    whole.Expect(json.is_object(), "an object");
+    // Records may also be written as a list of key and value pairs, and are read so; an empty list holds nothing to
+    // tell it from a text of another kind, so it is kept aside as one.
+    whole.Expect(json.is_object() || (json.is_array() && !json.empty()), "an object");
     Records read = Json::FromValue<Records>(json, whole);
     std::vector<std::string> faults;
     for (const std::string& place : repeated) faults.push_back(Json::NamedTwice(source, place));

@@ -34,10 +34,10 @@ protected:
     /// Tells on stderr why a store could not be read, and where its text has been kept, if anywhere.
     static void NoticeSetAside(std::string_view fault, const std::optional<std::filesystem::path>& aside);
 
-    /// A store's text, kept under `name`, read as its records. Throws `Json::Error` for a text that is no object, as a
-    /// list, a number or null is, since writing over it would lose whatever it holds. A member named twice is a
-    /// dropped value, as in the preferences: the last value is taken, the other is named, and the text as it was is
-    /// kept aside as NAME.unreadable, once for the same text.
+    /// A store's text, kept under `name`, read as its records. Throws `Json::Error` for a text that is neither an
+    /// object nor a list of key and value pairs, as an empty list, a number or null is, since writing over it would
+    /// lose whatever it holds. A member named twice is a dropped value, as in the preferences: the last value is taken,
+    /// the other is named, and the text as it was is kept aside as NAME.unreadable, once for the same text.
     static Records ReadStored(std::string_view text, const std::filesystem::path& name);
 
     Records data;

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -135,6 +136,18 @@ TEST(DamagedStores, AStoreTextThatIsNoObjectIsKeptAsideAsItWasAndNamedAndTheStor
             EXPECT_EQ(Files::Read(aside), text) << "the store is written anew beside the copy";
         }
     }
+}
+
+TEST(DamagedStores, AnInboxWrittenAsAListOfKeyAndValuePairsIsReadAsItsRecords) {
+    MapGame game;
+    const std::filesystem::path name = PlantInbox(
+        game,
+        R"([{"Key": "box", "Value": {"$type": "Messenger+PersistentData", "value": "30", "messengeName": "Gift"}}])");
+    const std::string said = Stderr([&] { game.Visit(); });
+    EXPECT_THAT(said, Not(HasSubstr(name.string())));
+    ASSERT_EQ(MessengerSystem::Instance().Count(), 1);
+    EXPECT_EQ(MessengerSystem::Instance().GetMessenger(0)->value, "30");
+    EXPECT_FALSE(Files::Read(name.string() + ".unreadable"));
 }
 
 TEST(DamagedStores, AMemberNamedTwiceIsADroppedValueNamedWithTheLastKeptAndTheTextCopiedAsideOnce) {

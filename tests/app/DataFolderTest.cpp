@@ -48,9 +48,13 @@ TEST(DataFolder, TheLockIsHeldUntilTheLastJobOfAWorkerIsDone) {
 
 /// A file of the game's, and the temporary names that killed writes of it leave, by process and by version.
 const std::vector<std::string> LEFTOVERS{"prefs.json.4242-17.tmp", "prefs.json.1-00c0ffee00c0ffee.tmp",
-                                         "services/analytics.jsonl.77-0.tmp", "MessengeData.json.9-3a.tmp"};
+                                         "services/analytics.jsonl.77-0.tmp", "MessengeData.json.9-3.tmp"};
 /// Names that are like them, but not of the game's making, and one in a folder that others drop files into.
-const std::vector<std::string> OTHERS{"notes.tmp", "prefs.json.tmp", "prefs.json.12-3.tmp.keep", "prefs.json.x-3.tmp",
+const std::vector<std::string> OTHERS{"notes.tmp",
+                                      "prefs.json.tmp",
+                                      "prefs.json.12-3.tmp.keep",
+                                      "prefs.json.x-3.tmp",
+                                      "MessengeData.json.9-3a.tmp",
                                       "services/messages/hello.json.5-1.tmp"};
 
 void Plant(const fs::path& folder, const std::vector<std::string>& names) {

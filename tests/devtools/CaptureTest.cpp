@@ -43,7 +43,8 @@ TEST(LevelCapture, WritesOnePictureForEachLevelOfItsRange) {
 
 TEST(LevelCapture, ReportsAPictureThatCannotBeWrittenAndStops) {
     DevScene game;
-    Files::Write(game.DataFolder() / "captures", "a file in the folder's place");
+    const Files::WriteBar bar(game.DataFolder() / "captures",
+                              Files::Fault(Files::Cause::NotAllowed, "not this user's"));
     game.Use("CaptureLevelUtil.Cap");
     game.Wait(10);
     game.expectedErrors = 1;

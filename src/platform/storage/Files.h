@@ -157,10 +157,34 @@ private:
     int descriptor;
 };
 
-/// Removes the temporary files that writes cut short by a kill have left in a folder and the folders directly in it,
-/// links not followed: regular files of the names that `Write` gives, and nothing else. Only the copy that holds the
-/// folder's lock may call it, since another copy's writes may be under way. How many were removed.
-size_t RemoveLeftovers(const std::filesystem::path& folder);
+/// Files that the game writes in one folder beneath another: the folder's path in it ("" for the folder itself), and
+/// an ECMAScript pattern that their whole names match, such as `prefs\\.json|lock`.
+struct OwnFiles {
+    std::filesystem::path folder;
+    std::string names;
+};
+
+/// Removes the temporary files that writes cut short by a kill have left of the game's own files in a folder: regular
+/// files of one name only (a hard link may be anyone's), named as one of `own` and then as `Write` names its temporary
+/// files (FILE.PID-16 HEX DIGITS.tmp, or FILE.PID-NUMBER.tmp as it did before), `KeepAside`'s copies included. Anything
+/// else stays, whatever its name, and no link is followed. Only the copy that holds the folder's lock may call it,
+/// since another copy's writes may be under way. How many were removed.
+size_t RemoveLeftovers(const std::filesystem::path& folder, const std::vector<OwnFiles>& own);
+
+/// Keeps a folder of the game's own, such as its data folder, open for as long as it lives, and reaches every file and
+/// folder beneath it from there, one name at a time and never through a link, whatever is read, written, appended to,
+/// made, listed, renamed or removed. A link, or anything but a folder, where a folder belongs beneath it is moved aside
+/// as NAME.unreadable and named on stderr by the first write or removal that meets it, and a real folder is made in its
+/// place; a read that meets it is refused. Links above the folder, and at its own name, are followed: where it lies is
+/// the user's choice. Paths outside every such folder are reached as they are given.
+class OwnFolder {
+public:
+    /// A folder that cannot be opened holds nothing: whatever is asked beneath it is refused with that fault.
+    explicit OwnFolder(const std::filesystem::path& folder);
+    OwnFolder(const OwnFolder&) = delete;
+    OwnFolder& operator=(const OwnFolder&) = delete;
+    ~OwnFolder();
+};
 
 /// Keeps every write of this process out of a folder and the folders below it for as long as it lives: `Write`,
 /// `Append`, `MakeFolder`, `Remove` and a drop folder's changes throw `Refused` with the reason, and nothing is

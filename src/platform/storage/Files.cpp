@@ -132,9 +132,9 @@ std::optional<Root> RootOf(const fs::path& normal) {
 
 /// How a walk to a name treats what it meets where a folder belongs.
 enum class Way {
-    /// For reading: a missing folder holds no file, and anything else in its place is refused.
+    /// Where nothing may be changed: a missing folder holds no file, and anything else in its place is refused.
     Look,
-    /// For removing: anything else in its place is moved aside, and a missing folder holds no file.
+    /// For reading and removing: anything else in its place is moved aside, and a missing folder holds no file.
     Mend,
     /// For writing: anything else in its place is moved aside, and a missing folder is made.
     Make,
@@ -379,10 +379,14 @@ std::optional<fs::path> FindKept(const fs::path& file, std::string_view bytes) {
     return {};
 }
 
+/// A read moves what stands in the way of a folder aside as a write would, so that it is named once, unless nothing may
+/// be changed there.
+Way ReadingWay(const fs::path& file) { return BarredBy(file) ? Way::Look : Way::Mend; }
+
 } // namespace
 
 std::optional<std::string> Read(const fs::path& file, Kind kind) {
-    const auto place = PlaceOf(file, Way::Look);
+    const auto place = PlaceOf(file, ReadingWay(file));
     if (!place) return {};
     return ReadAt(place->At(), place->name, file, kind);
 }
@@ -436,7 +440,7 @@ void Remove(const fs::path& file) {
 }
 
 std::optional<OpenFile> OpenFile::Open(const fs::path& file) {
-    const auto place = PlaceOf(file, Way::Look);
+    const auto place = PlaceOf(file, ReadingWay(file));
     if (!place) return {};
     Descriptor in(OpenAt(place->At(), place->name, file, Kind::Own));
     if (in.number < 0) return {};

@@ -168,11 +168,15 @@ std::string Target(int folder, const std::string& name) {
     return length < 0 ? "?" : std::string(target.data(), length);
 }
 
-/// Moves what lies where a folder belongs out of the way, and names it once, as it is moved.
+/// Moves what lies where a folder belongs out of the way, and names it once, as it is moved: another thread that met it
+/// as well and moved it first has named it.
 void SetAside(int folder, const std::string& name, const struct stat& status, const fs::path& shown) {
     const std::string aside = FreeAside(folder, name);
     const std::string what = S_ISLNK(status.st_mode) ? " is a link to " + Target(folder, name) : " is not a folder";
-    if (renameat(folder, name.c_str(), folder, aside.c_str()) != 0 && errno != ENOENT) CannotBe("moved aside", shown);
+    if (renameat(folder, name.c_str(), folder, aside.c_str()) != 0) {
+        if (errno == ENOENT) return;
+        CannotBe("moved aside", shown);
+    }
     Log::Notice(fmt::format("{}{}, where the game keeps a folder: it is moved aside as {}, to make room for the folder",
                             shown.string(), what, (shown.parent_path() / aside).string()));
 }

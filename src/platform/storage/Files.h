@@ -100,8 +100,8 @@ private:
 };
 
 /// Replaces a file whole: written under a temporary name of its own, synced and renamed, so that a kill at any moment
-/// leaves the old or the new content. Makes missing folders. Throws when it cannot, a file size limit included. May be
-/// called from any thread.
+/// leaves the old or the new content. Makes missing folders (beneath an `OwnFolder`, never through a link: see there).
+/// Throws when it cannot, a file size limit included. May be called from any thread.
 void Write(const std::filesystem::path& file, std::string_view bytes);
 
 /// Adds bytes at the end of a file, which is made when missing and never reached through a link. The file's size
@@ -118,10 +118,12 @@ void MakeFolder(const std::filesystem::path& folder);
 void Remove(const std::filesystem::path& file);
 
 /// A folder that others drop files into, held open, so that whatever is read, renamed or removed is a regular file in
-/// the real folder: a link in its place, or a link in it, is refused by name and nothing outside is touched.
+/// the real folder: a link in it is refused by name, and nothing outside is touched.
 class DropFolder {
 public:
-    /// Throws `Refused` when the folder is a link or no folder, or cannot be opened.
+    /// Beneath an `OwnFolder`, a folder that is missing is made, and a link or anything but a folder in its place is
+    /// moved aside, as a write would. Throws `Refused` when it cannot be opened or made, or elsewhere, or where a bar
+    /// keeps writes out, when it is a link or no folder.
     explicit DropFolder(std::filesystem::path folder);
     DropFolder(const DropFolder&) = delete;
     DropFolder& operator=(const DropFolder&) = delete;

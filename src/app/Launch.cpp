@@ -103,9 +103,30 @@ std::shared_ptr<FolderLock> LockDataFolder(const std::filesystem::path& folder) 
     return lock;
 }
 
+/// Every file that the game writes in its data folder, by folder. The start removes what killed writes of these left,
+/// and nothing else: the folder may be any that the player chose, with files of the player's own in it.
+const std::vector<Files::OwnFiles> OWN_FILES{
+    // The inbox's pictures are named by their web address (`ImageSaver::GetPath`).
+    {"", R"(lock|prefs\.json|MessengeData\.json|QuestData\.json|[Hh][Tt][Tt][Pp][Ss]?___[-.0-9A-Z_a-z]*)"},
+    {"services", R"(analytics\.jsonl|notification\.json)"},
+    // The developer's captures (`DevScenes`): a level by its number, a piece by the name of its picture.
+    {"captures/levels", R"([0-9]+\.png)"},
+    {"captures/tiles", R"([-.0-9A-Z_a-z]+\.png)"},
+};
+
+/// What the game holds of its data folder until its last write is done: the lock, and the folder itself, from which
+/// every file in it is reached.
+struct HeldDataFolder {
+    HeldDataFolder(std::shared_ptr<FolderLock> held, const std::filesystem::path& folder)
+        : lock(std::move(held)), own(folder) {}
+
+    std::shared_ptr<FolderLock> lock;
+    Files::OwnFolder own;
+};
+
 /// The holder of the lock alone knows that no write is under way in the folder.
 void RemoveLeftovers(const std::filesystem::path& folder) {
-    if (const size_t removed = Files::RemoveLeftovers(folder)) {
+    if (const size_t removed = Files::RemoveLeftovers(folder, OWN_FILES)) {
         Log::Notice(
             fmt::format("{}: removed {} temporary files that unfinished writes had left", folder.string(), removed));
     }
@@ -134,9 +155,9 @@ EngineSetup SetupFor(const LaunchOptions& options, Devices& devices) {
 std::unique_ptr<Engine> LaunchGame(const LaunchOptions& options, Devices devices,
                                    const std::function<void()>& prepare) {
     EngineSetup setup = SetupFor(options, devices);
-    const auto lock = LockDataFolder(setup.dataFolder);
-    if (!lock->Fault()) RemoveLeftovers(setup.dataFolder);
-    setup.heldToTheEnd = lock;
+    const auto held = std::make_shared<const HeldDataFolder>(LockDataFolder(setup.dataFolder), setup.dataFolder);
+    if (!held->lock->Fault()) RemoveLeftovers(setup.dataFolder);
+    setup.heldToTheEnd = held;
     devices.services.dataFolder = setup.dataFolder;
     devices.services.mailbox = setup.mailbox;
     devices.services.fromNotification = options.fromNotification;

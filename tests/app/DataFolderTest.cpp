@@ -46,11 +46,26 @@ TEST(DataFolder, TheLockIsHeldUntilTheLastJobOfAWorkerIsDone) {
     EXPECT_FALSE(FolderLock(profile.Path()).InUse());
 }
 
-/// A file of the game's, and the temporary names that killed writes of it leave, by process and by version.
-const std::vector<std::string> LEFTOVERS{"prefs.json.4242-17.tmp", "prefs.json.1-00c0ffee00c0ffee.tmp",
-                                         "services/analytics.jsonl.77-0.tmp", "MessengeData.json.9-3a.tmp"};
-/// Names that are like them, but not of the game's making, and one in a folder that others drop files into.
-const std::vector<std::string> OTHERS{"notes.tmp", "prefs.json.tmp", "prefs.json.12-3.tmp.keep", "prefs.json.x-3.tmp",
+/// Files of the game's, and the temporary names that killed writes of them leave, by process and by version.
+const std::vector<std::string> LEFTOVERS{"prefs.json.4242-17.tmp",
+                                         "prefs.json.1-00c0ffee00c0ffee.tmp",
+                                         "services/analytics.jsonl.77-0.tmp",
+                                         "MessengeData.json.9-3.tmp",
+                                         "prefs.json.unreadable2.5-0123456789abcdef.tmp",
+                                         "lock.77-00000000deadbeef.tmp",
+                                         "https___example.org_box.png.4-0123456789abcdef.tmp",
+                                         "captures/levels/3.png.9-0123456789abcdef.tmp"};
+/// Names that are like them, but not of the game's making: the player's own, since the data folder may be any folder,
+/// and one in a folder that others drop files into.
+const std::vector<std::string> OTHERS{"notes.tmp",
+                                      "prefs.json.tmp",
+                                      "prefs.json.12-3.tmp.keep",
+                                      "prefs.json.x-3.tmp",
+                                      "MessengeData.json.9-3a.tmp",
+                                      "notes.txt.123-abc.tmp",
+                                      "budget.2024-12.tmp",
+                                      "a.1-a.tmp",
+                                      "notes.txt.1-0123456789abcdef.tmp",
                                       "services/messages/hello.json.5-1.tmp"};
 
 void Plant(const fs::path& folder, const std::vector<std::string>& names) {
@@ -64,7 +79,12 @@ TEST(DataFolder, TheCopyThatHoldsTheLockRemovesWhatKilledWritesLeftThereAndNothi
     Plant(profile, OTHERS);
     Plant(folder.Path(), {"prefs.json.4242-17.tmp"});
     fs::create_directories(profile / "folder.1-2.tmp");
+    fs::create_directories(profile / "prefs.json.2-0123456789abcdef.tmp");
     fs::create_symlink(folder.Path() / "prefs.json.4242-17.tmp", profile / "link.1-2.tmp");
+    // A file of the player's, with a name in the data folder as well: removing it there would remove the one there is.
+    const std::vector<std::string> linked{"prefs.json.1-abc.tmp", "prefs.json.3-0123456789abcdef.tmp"};
+    Files::Write(folder.Path() / "kept", "kept");
+    for (const std::string& name : linked) fs::create_hard_link(folder.Path() / "kept", profile / name);
     {
         const FolderLock otherCopy(profile);
         EXPECT_THROW(LaunchGame({.dataFolder = profile}, {}), StartFault);
@@ -72,10 +92,13 @@ TEST(DataFolder, TheCopyThatHoldsTheLockRemovesWhatKilledWritesLeftThereAndNothi
     }
     testing::internal::CaptureStderr();
     const auto engine = LaunchGame({.dataFolder = profile}, {});
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("removed 4 temporary files"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr(fmt::format("removed {} temporary files", LEFTOVERS.size())));
     for (const std::string& name : LEFTOVERS) EXPECT_FALSE(fs::exists(profile / name)) << name;
     for (const std::string& name : OTHERS) EXPECT_EQ(Files::Read(profile / name), name);
     EXPECT_TRUE(fs::is_directory(profile / "folder.1-2.tmp"));
+    EXPECT_TRUE(fs::is_directory(profile / "prefs.json.2-0123456789abcdef.tmp"));
+    for (const std::string& name : linked) EXPECT_EQ(Files::Read(profile / name), "kept") << name;
     EXPECT_TRUE(fs::is_symlink(profile / "link.1-2.tmp"));
     EXPECT_TRUE(fs::exists(folder.Path() / "prefs.json.4242-17.tmp")) << "outside the data folder";
 }

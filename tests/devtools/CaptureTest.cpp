@@ -4,6 +4,7 @@
 #include "devtools/panel/DebugUI.h"
 #include "platform/core/Time.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Folders.h"
 #include "scenes/hud/GameUi.h"
 
 #include <set>
@@ -41,9 +42,29 @@ TEST(LevelCapture, WritesOnePictureForEachLevelOfItsRange) {
     EXPECT_EQ(game.Board()->gameUi->levelText->text, "Level 13");
 }
 
+TEST(LevelCapture, NeverWritesThroughALinkInThePlaceOfItsFoldersAndMovesTheLinkAside) {
+    for (const std::string where : {"captures", "captures/levels"}) {
+        SCOPED_TRACE(where);
+        DevScene game;
+        const TemporaryFolder outside;
+        const std::filesystem::path link = game.DataFolder() / where;
+        std::filesystem::create_directories(link.parent_path());
+        std::filesystem::create_symlink(outside.Path(), link);
+        const auto tool = CaptureLevelUtil::Instance;
+        tool->duration = 2;
+        tool->startLevel = tool->endLevel = 12;
+        game.Use("CaptureLevelUtil.Cap");
+        game.Wait(3);
+        EXPECT_TRUE(std::filesystem::is_empty(outside.Path()));
+        EXPECT_TRUE(std::filesystem::is_symlink(link.string() + ".unreadable"));
+        ExpectDistinctPictures(game.DataFolder() / "captures/levels", {"12.png"});
+    }
+}
+
 TEST(LevelCapture, ReportsAPictureThatCannotBeWrittenAndStops) {
     DevScene game;
-    Files::Write(game.DataFolder() / "captures", "a file in the folder's place");
+    const Files::WriteBar bar(game.DataFolder() / "captures",
+                              Files::Fault(Files::Cause::NotAllowed, "not this user's"));
     game.Use("CaptureLevelUtil.Cap");
     game.Wait(10);
     game.expectedErrors = 1;

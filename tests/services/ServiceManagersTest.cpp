@@ -47,7 +47,7 @@ TEST(MyFirebase, RecordsEventsOnceTheServiceIsReady) {
 TEST(ServiceManagers, RunOnWhenTheirFolderCannotBeMade) {
     bool sent = false;
     ServicesEngine engine({.onAnalyticsEvent = [&sent](const std::string&) { sent = true; }});
-    Files::Write(engine.DataFolder() / "services", "a file in the way");
+    const Files::WriteBar bar(engine.DataFolder(), Files::Fault(Files::Cause::NotAllowed, "not this user's"));
     Launch(engine);
     MyFirebase::Instance->SendLogEvent("LOST");
     engine.Run(2);

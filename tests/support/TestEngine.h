@@ -69,6 +69,8 @@ public:
 
 private:
     TemporaryFolder folder;
+    /// The data folder lies in it, reached from it as the game reaches its own.
+    Files::OwnFolder own{folder.Path()};
     EngineSetup setup;
     std::optional<Engine> engine;
 };

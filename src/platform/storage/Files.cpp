@@ -1,5 +1,6 @@
 #include "platform/storage/Files.h"
 
+#include "platform/core/Log.h"
 #include "platform/storage/Descriptor.h"
 
 #include <dirent.h>
@@ -28,8 +29,14 @@ namespace fs = std::filesystem;
 /// A temporary name is given up after this many are found taken, by planted links: with a random part in each, a
 /// leftover of a kill is never met by chance.
 constexpr int TEMPORARY_TRIES = 100;
-/// The temporary names that `Write` gives, and that it gave before they had a random part: FILE.PID-PART.tmp.
-const std::regex TEMPORARY_NAME(R"(.+\.[0-9]+-[0-9a-f]+\.tmp)");
+/// The temporary names that `Write` gives, FILE.PID-16 HEX DIGITS.tmp, and that it gave before they had a random part,
+/// FILE.PID-NUMBER.tmp; and the names that `KeepAside` gives, FILE.unreadable and on. The file's own name is the first
+/// part.
+const std::regex TEMPORARY_NAME(R"((.+?)(?:\.unreadable[0-9]*)?\.[0-9]+-(?:[0-9a-f]{16}|[0-9]+)\.tmp)");
+/// What may lie in the way is looked at again when it changes meanwhile, this many times at most.
+constexpr int STEP_TRIES = 8;
+/// A folder on the way to a name: never through a link, and opened only to reach what is in it.
+constexpr int STEP_FLAGS = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 std::string Words() { return std::strerror(errno); }
 
@@ -88,6 +95,174 @@ bool LiesIn(const fs::path& file, const fs::path& folder) {
 void ExpectWritable(const fs::path& file) {
     if (const auto bar = BarredBy(file))
         throw Refused(bar->Why(), fmt::format("{} is not written: {}", file.string(), bar->what()));
+}
+
+/// A folder of the game's own, held open by an `OwnFolder`; or the fault that kept it from being opened.
+struct Root {
+    const OwnFolder* holder;
+    fs::path folder;
+    std::shared_ptr<const Descriptor> opened;
+    std::optional<Refused> fault;
+    /// There is no folder at its name: it holds no file to read or remove.
+    bool missing = false;
+};
+
+/// Found from every thread, so the folders are looked at under a lock of their own.
+struct Roots {
+    std::mutex mutex;
+    std::vector<Root> held;
+};
+Roots& TheRoots() {
+    static Roots roots;
+    return roots;
+}
+
+/// The folder of the game's own that `normal` lies deepest in; none when it lies in none.
+std::optional<Root> RootOf(const fs::path& normal) {
+    const std::lock_guard lock(TheRoots().mutex);
+    const Root* deepest = nullptr;
+    for (const Root& root : TheRoots().held) {
+        const bool deeper = !deepest || std::distance(root.folder.begin(), root.folder.end()) >
+                                            std::distance(deepest->folder.begin(), deepest->folder.end());
+        if (LiesIn(normal, root.folder) && deeper) deepest = &root;
+    }
+    if (!deepest) return {};
+    return *deepest;
+}
+
+/// How a walk to a name treats what it meets where a folder belongs.
+enum class Way {
+    /// Where nothing may be changed: a missing folder holds no file, and anything else in its place is refused.
+    Look,
+    /// For reading and removing: anything else in its place is moved aside, and a missing folder holds no file.
+    Mend,
+    /// For writing: anything else in its place is moved aside, and a missing folder is made.
+    Make,
+};
+
+/// Whether a name in a folder is taken, by anything at all, a link included.
+bool IsTakenAt(int folder, const std::string& name) {
+    struct stat status {};
+    return fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
+}
+
+fs::path AsideName(const fs::path& file, int number) {
+    return file.string() + ".unreadable" + (number > 1 ? std::to_string(number) : "");
+}
+
+/// The first name aside of `name` in `folder` that nothing holds.
+std::string FreeAside(int folder, const std::string& name) {
+    int number = 1;
+    while (IsTakenAt(folder, AsideName(name, number))) ++number;
+    return AsideName(name, number);
+}
+
+[[noreturn]] void RefuseInTheWay(const struct stat& status, const fs::path& shown) {
+    throw Refused(Cause::InTheWay, shown.string() + (S_ISLNK(status.st_mode) ? " is a link" : " is not a folder"));
+}
+
+/// Where a link leads, for the notice that names it.
+std::string Target(int folder, const std::string& name) {
+    std::array<char, 4096> target{};
+    const ssize_t length = readlinkat(folder, name.c_str(), target.data(), target.size() - 1);
+    return length < 0 ? "?" : std::string(target.data(), length);
+}
+
+/// Moves what lies where a folder belongs out of the way, and names it once, as it is moved: another thread that met it
+/// as well and moved it first has named it.
+void SetAside(int folder, const std::string& name, const struct stat& status, const fs::path& shown) {
+    const std::string aside = FreeAside(folder, name);
+    const std::string what = S_ISLNK(status.st_mode) ? " is a link to " + Target(folder, name) : " is not a folder";
+    if (renameat(folder, name.c_str(), folder, aside.c_str()) != 0) {
+        if (errno == ENOENT) return;
+        CannotBe("moved aside", shown);
+    }
+    Log::Notice(fmt::format("{}{}, where the game keeps a folder: it is moved aside as {}, to make room for the folder",
+                            shown.string(), what, (shown.parent_path() / aside).string()));
+}
+
+[[noreturn]] void CannotMake(const fs::path& folder, int error = errno) {
+    Throw<Fault>(fmt::format("cannot make the folder {}: {}", folder.string(), std::strerror(error)), error);
+}
+
+/// The folder `name` in `folder`, never reached through a link; none when it is missing and `way` makes none.
+Descriptor Step(const Descriptor& folder, const std::string& name, const fs::path& shown, Way way) {
+    for (int tries = 0; tries < STEP_TRIES; ++tries) {
+        Descriptor opened(openat(folder.number, name.c_str(), STEP_FLAGS));
+        if (opened.number >= 0) return opened;
+        if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP) CannotBe("opened", shown);
+        struct stat status {};
+        const bool there = fstatat(folder.number, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+        if (!there && errno != ENOENT) CannotBe("found", shown);
+        if (there && S_ISDIR(status.st_mode)) continue;
+        if (there && way == Way::Look) RefuseInTheWay(status, shown);
+        if (there) SetAside(folder.number, name, status, shown);
+        if (way != Way::Make) return Descriptor();
+        if (mkdirat(folder.number, name.c_str(), 0777) != 0 && errno != EEXIST) CannotMake(shown);
+    }
+    throw Refused(Cause::InTheWay, shown.string() + " keeps changing");
+}
+
+/// The folder at `relative` beneath a root, reached one name at a time; none when one on the way is missing and `way`
+/// makes none.
+Descriptor Walk(const Root& root, const fs::path& relative, Way way) {
+    if (!root.opened && root.missing && way != Way::Make) return Descriptor();
+    if (!root.opened) throw *root.fault;
+    Descriptor at(fcntl(root.opened->number, F_DUPFD_CLOEXEC, 0));
+    if (at.number < 0) CannotBe("opened", root.folder);
+    fs::path shown = root.folder;
+    for (const fs::path& part : relative) {
+        if (part.empty() || part == ".") continue;
+        shown /= part;
+        at = Step(at, part.string(), shown, way);
+        if (at.number < 0) break;
+    }
+    return at;
+}
+
+fs::path NormalName(const fs::path& file) {
+    fs::path normal = Normal(file);
+    return normal.has_filename() ? normal : normal.parent_path();
+}
+
+/// Where a name lies: the folder that holds it, open, and its name there. Beneath a folder of the game's own the folder
+/// is reached from there; elsewhere the system is handed the path as it is given, in `AT_FDCWD`.
+struct Place {
+    Descriptor folder{AT_FDCWD};
+    std::string name;
+
+    int At() const { return folder.number; }
+    /// A name beside it, as the user sees it.
+    fs::path Beside(const fs::path& file, const std::string& other) const {
+        return folder.number == AT_FDCWD ? fs::path(other) : file.parent_path() / other;
+    }
+};
+
+/// None when a folder on the way is missing and `way` makes none.
+std::optional<Place> PlaceOf(const fs::path& file, Way way) {
+    const fs::path normal = NormalName(file);
+    const auto root = RootOf(normal);
+    if (!root) {
+        std::error_code failure;
+        if (way == Way::Make) fs::create_directories(fs::absolute(file).parent_path(), failure);
+        if (failure) CannotMake(fs::absolute(file).parent_path(), failure.value());
+        return Place{.name = file.string()};
+    }
+    const fs::path relative = normal.lexically_relative(root->folder);
+    if (relative == ".") return Place{.folder = Walk(*root, "", way), .name = "."};
+    Descriptor folder = Walk(*root, relative.parent_path(), way);
+    if (folder.number < 0) return {};
+    return Place{.folder = std::move(folder), .name = relative.filename().string()};
+}
+
+/// A folder itself, opened to be listed or synced; -1 when it is missing and `way` makes none.
+int OpenFolder(const fs::path& folder, Way way) {
+    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    const auto root = RootOf(NormalName(folder));
+    if (!root) return open(folder.c_str(), flags | O_NOFOLLOW);
+    const Descriptor walked = Walk(*root, NormalName(folder).lexically_relative(root->folder), way);
+    if (walked.number < 0) errno = ENOENT;
+    return walked.number < 0 ? -1 : openat(walked.number, ".", flags);
 }
 
 void RemoveAt(int folder, const fs::path& name, const fs::path& shown) {
@@ -160,11 +335,12 @@ void WriteAll(int out, std::string_view bytes, const fs::path& file) {
 /// A name of its own for each write, made by this call alone: another copy of the game or another thread has its
 /// own, and a link planted at one is never followed.
 /// The process id alone repeats in a container, where every copy may have the same one.
-std::pair<fs::path, int> OpenTemporary(const fs::path& file) {
+std::pair<std::string, int> OpenTemporary(const Place& place, const fs::path& file) {
     thread_local std::mt19937_64 random(std::random_device{}());
     for (int tries = 0; tries < TEMPORARY_TRIES; ++tries) {
-        fs::path temporary = fmt::format("{}.{}-{:016x}.tmp", file.string(), getpid(), random());
-        const int out = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        std::string temporary = fmt::format("{}.{}-{:016x}.tmp", place.name, getpid(), random());
+        const int out =
+            openat(place.At(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (out >= 0) return {std::move(temporary), out};
         if (errno != EEXIST) CannotWrite(file);
     }
@@ -177,23 +353,27 @@ void WriteAndSync(int out, std::string_view bytes, const fs::path& file) {
     if (fsync(out) != 0) CannotWrite(file);
 }
 
-void SyncFolder(const fs::path& folder) {
+void SyncFolder(const Place& place, const fs::path& file) {
     // The new name must survive a power cut too. Not every file system can sync a folder, and that is no failure.
-    fsync(Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)).number);
+    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    const bool given = place.At() == AT_FDCWD;
+    fsync(Descriptor(given ? open(fs::absolute(file).parent_path().c_str(), flags) : openat(place.At(), ".", flags))
+              .number);
 }
 
-fs::path AsideName(const fs::path& file, int number) {
-    return file.string() + ".unreadable" + (number > 1 ? std::to_string(number) : "");
-}
-
-/// A link counts, so that nothing is ever written through one.
-bool IsTaken(const fs::path& name) {
-    std::error_code failure;
-    return fs::exists(fs::symlink_status(name, failure));
+/// The place of a name to look at, or none when nothing can be found there: a folder on the way is missing, or is
+/// no folder, which the next write moves aside.
+std::optional<Place> LookedUp(const fs::path& file) {
+    try {
+        return PlaceOf(file, Way::Look);
+    } catch (const Refused&) {
+        return {};
+    }
 }
 
 std::optional<fs::path> FindKept(const fs::path& file, std::string_view bytes) {
-    for (int number = 1; IsTaken(AsideName(file, number)); ++number) {
+    const auto place = LookedUp(file);
+    for (int number = 1; place && IsTakenAt(place->At(), AsideName(place->name, number)); ++number) {
         try {
             if (Read(AsideName(file, number)) == bytes) return AsideName(file, number);
         } catch (const std::exception&) {
@@ -203,39 +383,51 @@ std::optional<fs::path> FindKept(const fs::path& file, std::string_view bytes) {
     return {};
 }
 
+/// A read moves what stands in the way of a folder aside as a write would, so that it is named once, unless nothing may
+/// be changed there.
+Way ReadingWay(const fs::path& file) { return BarredBy(file) ? Way::Look : Way::Mend; }
+
 } // namespace
 
-std::optional<std::string> Read(const fs::path& file, Kind kind) { return ReadAt(AT_FDCWD, file, file, kind); }
+std::optional<std::string> Read(const fs::path& file, Kind kind) {
+    const auto place = PlaceOf(file, ReadingWay(file));
+    if (!place) return {};
+    return ReadAt(place->At(), place->name, file, kind);
+}
 
 void MakeFolder(const fs::path& folder) {
     ExpectWritable(folder);
+    const auto root = RootOf(NormalName(folder));
+    if (root) {
+        Walk(*root, NormalName(folder).lexically_relative(root->folder), Way::Make);
+        return;
+    }
     std::error_code failure;
     fs::create_directories(folder, failure);
-    if (failure)
-        Throw<Fault>(fmt::format("cannot make the folder {}: {}", folder.string(), failure.message()), failure.value());
+    if (failure) CannotMake(folder, failure.value());
 }
 
 void Write(const fs::path& file, std::string_view bytes) {
     ExpectWritable(file);
     IgnoreFileSizeSignal();
-    const fs::path folder = fs::absolute(file).parent_path();
-    MakeFolder(folder);
-    const auto [temporary, out] = OpenTemporary(file);
+    const Place place = *PlaceOf(file, Way::Make);
+    const auto [temporary, out] = OpenTemporary(place, file);
     try {
         WriteAndSync(out, bytes, file);
-        if (rename(temporary.c_str(), file.c_str()) != 0) CannotWrite(file);
+        if (renameat(place.At(), temporary.c_str(), place.At(), place.name.c_str()) != 0) CannotWrite(file);
     } catch (...) {
-        unlink(temporary.c_str());
+        unlinkat(place.At(), temporary.c_str(), 0);
         throw;
     }
-    SyncFolder(folder);
+    SyncFolder(place, file);
 }
 
 size_t Append(const fs::path& file, std::string_view bytes) {
     ExpectWritable(file);
     IgnoreFileSizeSignal();
-    MakeFolder(fs::absolute(file).parent_path());
-    const Descriptor out(open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    const Place place = *PlaceOf(file, Way::Make);
+    const Descriptor out(openat(place.At(), place.name.c_str(),
+                                O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
     if (out.number < 0) RefuseOpening(file, true);
     struct stat status {};
     if (fstat(out.number, &status) != 0) CannotWrite(file);
@@ -246,10 +438,15 @@ size_t Append(const fs::path& file, std::string_view bytes) {
     return static_cast<size_t>(status.st_size) + bytes.size();
 }
 
-void Remove(const fs::path& file) { RemoveAt(AT_FDCWD, file, file); }
+void Remove(const fs::path& file) {
+    ExpectWritable(file);
+    if (const auto place = PlaceOf(file, Way::Mend)) RemoveAt(place->At(), place->name, file);
+}
 
 std::optional<OpenFile> OpenFile::Open(const fs::path& file) {
-    Descriptor in(OpenAt(AT_FDCWD, file, file, Kind::Own));
+    const auto place = PlaceOf(file, ReadingWay(file));
+    if (!place) return {};
+    Descriptor in(OpenAt(place->At(), place->name, file, Kind::Own));
     if (in.number < 0) return {};
     struct stat status {};
     if (fstat(in.number, &status) != 0) CannotBe("read", file);
@@ -297,10 +494,21 @@ DropFolder::Stamp StampOfStatus(const struct stat& status) {
             .changed = time(status.st_ctim)};
 }
 
+/// A drop folder is the game's own to make and mend, unless a bar keeps writes out of it. What keeps it from being
+/// opened, made or mended included, leaves it refused.
+int OpenDropFolder(const fs::path& folder) {
+    try {
+        return OpenFolder(folder, BarredBy(folder) ? Way::Look : Way::Make);
+    } catch (const Refused&) {
+        throw;
+    } catch (const Fault& fault) {
+        throw Refused(fault.Why(), fault.what());
+    }
+}
+
 } // namespace
 
-DropFolder::DropFolder(fs::path folder)
-    : path(std::move(folder)), descriptor(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {
+DropFolder::DropFolder(fs::path folder) : path(std::move(folder)), descriptor(OpenDropFolder(path)) {
     if (descriptor >= 0) return;
     const int fault = errno;
     struct stat status {};
@@ -316,8 +524,12 @@ DropFolder::~DropFolder() {
     if (descriptor >= 0) close(descriptor);
 }
 
-std::optional<std::vector<std::string>> DropFolder::Names(const std::function<bool()>& giveUp) const {
-    const std::unique_ptr<DIR, int (*)(DIR*)> listing(fdopendir(dup(descriptor)), closedir);
+namespace {
+
+/// The names in an open folder, in no order; none when `giveUp` says so first.
+std::optional<std::vector<std::string>> NamesIn(int folder, const fs::path& path,
+                                                const std::function<bool()>& giveUp = {}) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(fdopendir(dup(folder)), closedir);
     if (!listing) CannotBe("listed", path);
     // The copy of the descriptor shares its place in the folder with the original, which an earlier listing moved.
     rewinddir(listing.get());
@@ -331,6 +543,12 @@ std::optional<std::vector<std::string>> DropFolder::Names(const std::function<bo
         const std::string_view name = entry->d_name;
         if (name != "." && name != "..") names.emplace_back(name);
     }
+}
+
+} // namespace
+
+std::optional<std::vector<std::string>> DropFolder::Names(const std::function<bool()>& giveUp) const {
+    return NamesIn(descriptor, path, giveUp);
 }
 
 DropFolder::Stamp DropFolder::Own() const {
@@ -361,18 +579,21 @@ void DropFolder::Rename(const std::string& name, const std::string& newName) con
 }
 
 fs::path NameAside(const fs::path& file) {
-    int number = 1;
-    while (IsTaken(AsideName(file, number))) ++number;
-    return AsideName(file, number);
+    const auto place = LookedUp(file);
+    return place ? place->Beside(file, FreeAside(place->At(), place->name)) : AsideName(file, 1);
 }
 
 std::optional<fs::path> MoveAside(const fs::path& file) {
     if (BarredBy(file)) return {};
-    const fs::path aside = NameAside(file);
-    std::error_code failure;
-    fs::rename(file, aside, failure);
-    if (failure) return {};
-    return aside;
+    try {
+        const auto place = PlaceOf(file, Way::Mend);
+        if (!place) return {};
+        const std::string aside = FreeAside(place->At(), place->name);
+        if (renameat(place->At(), place->name.c_str(), place->At(), aside.c_str()) != 0) return {};
+        return place->Beside(file, aside);
+    } catch (const Fault&) {
+        return {};
+    }
 }
 
 std::optional<fs::path> KeepAside(const fs::path& file, std::string_view bytes) {
@@ -386,22 +607,59 @@ std::optional<fs::path> KeepAside(const fs::path& file, std::string_view bytes) 
     }
 }
 
-size_t RemoveLeftovers(const fs::path& folder) {
-    size_t removed = 0;
-    std::error_code failure;
-    const auto options = fs::directory_options::skip_permission_denied;
-    for (auto entry = fs::recursive_directory_iterator(folder, options, failure);
-         !failure && entry != fs::recursive_directory_iterator(); entry.increment(failure)) {
-        // The game writes in the folder and the folders directly in it; a folder that others drop files into lies
-        // deeper, and may hold a great many.
-        if (entry.depth() > 0) entry.disable_recursion_pending();
-        const std::string name = entry->path().filename().string();
-        std::error_code gone;
-        const bool isLeftover = name.ends_with(".tmp") && std::regex_match(name, TEMPORARY_NAME) &&
-                                entry->symlink_status(gone).type() == fs::file_type::regular;
-        if (isLeftover && fs::remove(entry->path(), gone)) ++removed;
+namespace {
+
+/// A temporary name that a write of one of the files `own` names left, on a regular file that has no other name.
+bool IsLeftover(int folder, const std::string& name, const std::regex& own) {
+    std::smatch parts;
+    if (!name.ends_with(".tmp") || !std::regex_match(name, parts, TEMPORARY_NAME) ||
+        !std::regex_match(parts.str(1), own))
+        return false;
+    struct stat status {};
+    return fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
+           status.st_nlink == 1;
+}
+
+/// A folder that is missing, or is no folder, holds no leftovers of the game's.
+size_t RemoveLeftoversIn(const fs::path& folder, const std::regex& own) {
+    try {
+        const Descriptor opened(OpenFolder(folder, Way::Look));
+        if (opened.number < 0) return 0;
+        size_t removed = 0;
+        for (const std::string& name : NamesIn(opened.number, folder).value_or(std::vector<std::string>())) {
+            if (IsLeftover(opened.number, name, own) && unlinkat(opened.number, name.c_str(), 0) == 0) ++removed;
+        }
+        return removed;
+    } catch (const Refused&) {
+        return 0;
     }
+}
+
+} // namespace
+
+size_t RemoveLeftovers(const fs::path& folder, const std::vector<OwnFiles>& own) {
+    size_t removed = 0;
+    for (const OwnFiles& files : own) removed += RemoveLeftoversIn(folder / files.folder, std::regex(files.names));
     return removed;
+}
+
+OwnFolder::OwnFolder(const fs::path& folder) {
+    Root root{.holder = this, .folder = NormalName(folder)};
+    Descriptor opened(open(folder.c_str(), STEP_FLAGS & ~O_NOFOLLOW));
+    if (opened.number >= 0) {
+        root.opened = std::make_shared<const Descriptor>(std::move(opened));
+    } else {
+        root.missing = errno == ENOENT || errno == ENOTDIR;
+        root.fault.emplace(CauseOf(errno), fmt::format("{} cannot be opened: {}", folder.string(), Words()));
+    }
+    const std::lock_guard lock(TheRoots().mutex);
+    TheRoots().held.push_back(std::move(root));
+}
+
+OwnFolder::~OwnFolder() {
+    const std::lock_guard lock(TheRoots().mutex);
+    auto& held = TheRoots().held;
+    held.erase(std::ranges::find(held, this, &Root::holder));
 }
 
 WriteBar::WriteBar(const fs::path& folder, Fault reason) : barred(Normal(folder)) {

@@ -100,8 +100,8 @@ private:
 };
 
 /// Replaces a file whole: written under a temporary name of its own, synced and renamed, so that a kill at any moment
-/// leaves the old or the new content. Makes missing folders. Throws when it cannot, a file size limit included. May be
-/// called from any thread.
+/// leaves the old or the new content. Makes missing folders (beneath an `OwnFolder`, never through a link: see there).
+/// Throws when it cannot, a file size limit included. May be called from any thread.
 void Write(const std::filesystem::path& file, std::string_view bytes);
 
 /// Adds bytes at the end of a file, which is made when missing and never reached through a link. The file's size
@@ -118,10 +118,12 @@ void MakeFolder(const std::filesystem::path& folder);
 void Remove(const std::filesystem::path& file);
 
 /// A folder that others drop files into, held open, so that whatever is read, renamed or removed is a regular file in
-/// the real folder: a link in its place, or a link in it, is refused by name and nothing outside is touched.
+/// the real folder: a link in it is refused by name, and nothing outside is touched.
 class DropFolder {
 public:
-    /// Throws `Refused` when the folder is a link or no folder, or cannot be opened.
+    /// Beneath an `OwnFolder`, a folder that is missing is made, and a link or anything but a folder in its place is
+    /// moved aside, as a write would. Throws `Refused` when it cannot be opened or made, or elsewhere, or where a bar
+    /// keeps writes out, when it is a link or no folder.
     explicit DropFolder(std::filesystem::path folder);
     DropFolder(const DropFolder&) = delete;
     DropFolder& operator=(const DropFolder&) = delete;
@@ -157,10 +159,34 @@ private:
     int descriptor;
 };
 
-/// Removes the temporary files that writes cut short by a kill have left in a folder and the folders directly in it,
-/// links not followed: regular files of the names that `Write` gives, and nothing else. Only the copy that holds the
-/// folder's lock may call it, since another copy's writes may be under way. How many were removed.
-size_t RemoveLeftovers(const std::filesystem::path& folder);
+/// Files that the game writes in one folder beneath another: the folder's path in it ("" for the folder itself), and
+/// an ECMAScript pattern that their whole names match, such as `prefs\\.json|lock`.
+struct OwnFiles {
+    std::filesystem::path folder;
+    std::string names;
+};
+
+/// Removes the temporary files that writes cut short by a kill have left of the game's own files in a folder: regular
+/// files of one name only (a hard link may be anyone's), named as one of `own` and then as `Write` names its temporary
+/// files (FILE.PID-16 HEX DIGITS.tmp, or FILE.PID-NUMBER.tmp as it did before), `KeepAside`'s copies included. Anything
+/// else stays, whatever its name, and no link is followed. Only the copy that holds the folder's lock may call it,
+/// since another copy's writes may be under way. How many were removed.
+size_t RemoveLeftovers(const std::filesystem::path& folder, const std::vector<OwnFiles>& own);
+
+/// Keeps a folder of the game's own, such as its data folder, open for as long as it lives, and reaches every file and
+/// folder beneath it from there, one name at a time and never through a link, whatever is read, written, appended to,
+/// made, listed, renamed or removed. A link, or anything but a folder, where a folder belongs beneath it is moved aside
+/// as NAME.unreadable and named on stderr by the first write or removal that meets it, and a real folder is made in its
+/// place; a read that meets it is refused. Links above the folder, and at its own name, are followed: where it lies is
+/// the user's choice. Paths outside every such folder are reached as they are given.
+class OwnFolder {
+public:
+    /// A folder that cannot be opened holds nothing: whatever is asked beneath it is refused with that fault.
+    explicit OwnFolder(const std::filesystem::path& folder);
+    OwnFolder(const OwnFolder&) = delete;
+    OwnFolder& operator=(const OwnFolder&) = delete;
+    ~OwnFolder();
+};
 
 /// Keeps every write of this process out of a folder and the folders below it for as long as it lives: `Write`,
 /// `Append`, `MakeFolder`, `Remove` and a drop folder's changes throw `Refused` with the reason, and nothing is

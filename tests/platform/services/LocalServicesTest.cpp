@@ -175,7 +175,7 @@ TEST(CloudMessaging, TakesOnlyFilesNeverThroughALinkAndNamesEachThatItRefusesOnc
     EXPECT_EQ(Files::Read(secret), R"({"title": "secret"})");
 }
 
-TEST(CloudMessaging, ALinkInPlaceOfTheFolderIsRefusedAndNothingInWhatItPointsToIsTouched) {
+TEST(CloudMessaging, ALinkInPlaceOfTheFolderIsMovedAsideAndNothingInWhatItPointsToIsTouched) {
     ServicesEngine engine;
     const std::vector<std::string>& titles = ListenForTitles();
     const TemporaryFolder outside;
@@ -190,6 +190,8 @@ TEST(CloudMessaging, ALinkInPlaceOfTheFolderIsRefusedAndNothingInWhatItPointsToI
     EXPECT_EQ(Files::Read(outside.Path() / "a.json"), R"({"title": "elsewhere"})");
     EXPECT_EQ(Files::Read(outside.Path() / "b.json"), "[]");
     EXPECT_FALSE(fs::exists(outside.Path() / "b.json.bad"));
+    EXPECT_TRUE(fs::is_symlink(engine.File("messages.unreadable")));
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(engine.File("messages"))));
 }
 
 /// The messages service on a worker of the test's own, which the test can hold up and end.

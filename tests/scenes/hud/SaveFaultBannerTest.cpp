@@ -9,19 +9,22 @@ using testing::StartsWith;
 
 namespace {
 
-/// Saving fails while a file stands where the data folder was, which stops root too.
+/// Saving fails while a folder that holds a file stands where the preferences belong, which stops root too.
 class SaveFaultBannerTest : public ScreensTest {
 protected:
     void SetSavingBlocked(bool blocked) const {
         Prefs::Flush();
-        const std::filesystem::path folder = game.DataFolder();
-        const std::filesystem::path aside = folder.string() + ".aside";
+        const std::filesystem::path file = game.DataFolder() / "prefs.json";
+        const std::filesystem::path aside = file.string() + ".aside";
+        // There is no such file before the first save.
+        std::error_code none;
         if (blocked) {
-            std::filesystem::rename(folder, aside);
-            std::ofstream(folder) << "no folder";
+            std::filesystem::rename(file, aside, none);
+            std::filesystem::create_directories(file);
+            std::ofstream(file / "inside") << "no file";
         } else {
-            std::filesystem::remove(folder);
-            std::filesystem::rename(aside, folder);
+            std::filesystem::remove_all(file);
+            std::filesystem::rename(aside, file, none);
         }
     }
 

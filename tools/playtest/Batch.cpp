@@ -6,6 +6,7 @@
 #include "platform/storage/Folders.h"
 #include "platform/storage/Prefs.h"
 #include "playtest/Bot.h"
+#include "scenes/popups/WinPopup.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -43,14 +44,68 @@ private:
     int& moves;
 };
 
+/// Counts the levels that were won and then replayed or left before their win popup showed. While it lives it looks
+/// after every frame: the ending has begun as won when the board says so, or when the level's record of a win changes.
+class WinWatcher {
+public:
+    WinWatcher(Playthrough& playthrough, int levelNumber) : game(playthrough), level(levelNumber), record(Record()) {
+        game.afterFrame = [this] { Look(); };
+    }
+    WinWatcher(const WinWatcher&) = delete;
+    WinWatcher& operator=(const WinWatcher&) = delete;
+    ~WinWatcher() { game.afterFrame = {}; }
+
+    /// The play is over: a win still waiting for its popup has gone without it.
+    int Unshown() {
+        if (IsPopupShowing()) awaitingPopup = false;
+        Close();
+        return unshown;
+    }
+
+private:
+    static bool IsPopupShowing() { return !Object::FindAll<WinPopup>().empty(); }
+
+    std::pair<int, int> Record() const {
+        return {Prefs::GetInt(fmt::format("level_stars_{}", level)), GameSetting::NextLevel()};
+    }
+
+    void Look() {
+        const Ref<GameBoard> board = GameBoard::Instance;
+        const bool isWon = board && board->isComplete;
+        const bool isRecorded = std::exchange(record, Record()) != record;
+        if (IsPopupShowing()) {
+            popupShown = true;
+            awaitingPopup = false;
+        } else if ((isWon || isRecorded) && !popupShown) {
+            awaitingPopup = true;
+        }
+        if (!isWon) Close();
+    }
+
+    void Close() {
+        if (std::exchange(awaitingPopup, false)) ++unshown;
+        popupShown = false;
+    }
+
+    Playthrough& game;
+    int level;
+    std::pair<int, int> record;
+    bool awaitingPopup = false;
+    bool popupShown = false;
+    int unshown = 0;
+};
+
 void Play(Playthrough& game, bool chaos, PlayReport& report) {
     game.Start();
     if (chaos) FillPurse(game);
     game.EnterLevel(report.level);
     Object::Create("MovesWatcher")->Add<MovesWatcher>(report.moves);
+    WinWatcher wins(game, report.level);
     Bot bot(game, report.seed);
     report.result = (chaos ? bot.PlayChaotically() : bot.PlayLevel()) == Outcome::Won ? "won" : "lost";
     if (Errors::Count() > 0) throw std::runtime_error("the game reported errors");
+    report.winsWithoutPopup = wins.Unshown();
+    if (report.winsWithoutPopup > 0) throw std::runtime_error("the level was won without its win popup");
 }
 
 /// The plays under way, each in a child process that leaves its report in a file.
@@ -121,6 +176,7 @@ std::string PlayReport::ToJson() const {
                                 {"game_seconds", rounded(gameSeconds)},
                                 {"wall_seconds", rounded(wallSeconds)}};
     if (!error.empty()) json["error"] = error;
+    if (winsWithoutPopup > 0) json["wins_without_popup"] = winsWithoutPopup;
     return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 

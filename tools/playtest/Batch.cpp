@@ -6,7 +6,7 @@
 #include "platform/storage/Folders.h"
 #include "platform/storage/Prefs.h"
 #include "playtest/Bot.h"
-#include "scenes/popups/WinPopup.h"
+#include "playtest/WinWatcher.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -42,57 +42,6 @@ private:
     }
 
     int& moves;
-};
-
-/// Counts the levels that were won and then replayed or left before their win popup showed. While it lives it looks
-/// after every frame: the ending has begun as won when the board says so, or when the level's record of a win changes.
-class WinWatcher {
-public:
-    WinWatcher(Playthrough& playthrough, int levelNumber) : game(playthrough), level(levelNumber), record(Record()) {
-        game.afterFrame = [this] { Look(); };
-    }
-    WinWatcher(const WinWatcher&) = delete;
-    WinWatcher& operator=(const WinWatcher&) = delete;
-    ~WinWatcher() { game.afterFrame = {}; }
-
-    /// The play is over: a win still waiting for its popup has gone without it.
-    int Unshown() {
-        if (IsPopupShowing()) awaitingPopup = false;
-        Close();
-        return unshown;
-    }
-
-private:
-    static bool IsPopupShowing() { return !Object::FindAll<WinPopup>().empty(); }
-
-    std::pair<int, int> Record() const {
-        return {Prefs::GetInt(fmt::format("level_stars_{}", level)), GameSetting::NextLevel()};
-    }
-
-    void Look() {
-        const Ref<GameBoard> board = GameBoard::Instance;
-        const bool isWon = board && board->isComplete;
-        const bool isRecorded = std::exchange(record, Record()) != record;
-        if (IsPopupShowing()) {
-            popupShown = true;
-            awaitingPopup = false;
-        } else if ((isWon || isRecorded) && !popupShown) {
-            awaitingPopup = true;
-        }
-        if (!isWon) Close();
-    }
-
-    void Close() {
-        if (std::exchange(awaitingPopup, false)) ++unshown;
-        popupShown = false;
-    }
-
-    Playthrough& game;
-    int level;
-    std::pair<int, int> record;
-    bool awaitingPopup = false;
-    bool popupShown = false;
-    int unshown = 0;
 };
 
 void Play(Playthrough& game, bool chaos, PlayReport& report) {

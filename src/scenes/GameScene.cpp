@@ -230,7 +230,8 @@ void GameScene::EndGame() {
     QuestSystem::Instance().Save();
     gameFinished = true;
     gameBoard->StopHighlightingAndShuffle();
-    // The board plays on beneath the pause panel, whose replay and exit must not cut into the level's ending.
+    // The board plays on beneath the pause panel, whose replay and exit must not cut into the level's ending. Once
+    // hidden, its buttons drop the clicks that are still under way.
     ingameSettingPopup->Hide();
 }
 

@@ -8,6 +8,8 @@
 #include "scenes/BaseScene.h"
 #include "support/TestGame.h"
 
+#include <fmt/format.h>
+
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
@@ -18,13 +20,17 @@ using testing::Not;
 /// player has seen the map's tutorial.
 class ScreensTest : public testing::Test {
 protected:
-    ScreensTest() {
-        Files::Write(game.DataFolder() / "services/remote_config.json",
-                     R"({"Ads": "{\"percentAdsClosePopupWin\": 0, \"percentAdsClosePopupFailed\": 0, )"
-                     R"(\"percentAdsPressPopupPlay\": 0, \"percentAdsPressPopupQuit\": 0, )"
-                     R"(\"percentAdsPressMapSpinClose\": 0, )"
-                     R"(\"percentAdsPressMapShopClose\": 0, \"percentAdsPressReplayGameButton\": 0}"})");
-        game.Set("CollectQuestTutorialController", 1);
+    ScreensTest() { Prepare(game); }
+
+    /// Gives a game that has not started this fixture's profile; the replay button may bring an ad more often.
+    static void Prepare(TestGame& player, int replayAdPercent = 0) {
+        Files::Write(player.DataFolder() / "services/remote_config.json",
+                     fmt::format(R"({{"Ads": "{{\"percentAdsClosePopupWin\": 0, \"percentAdsClosePopupFailed\": 0, )"
+                                 R"(\"percentAdsPressPopupPlay\": 0, \"percentAdsPressPopupQuit\": 0, )"
+                                 R"(\"percentAdsPressMapSpinClose\": 0, \"percentAdsPressMapShopClose\": 0, )"
+                                 R"(\"percentAdsPressReplayGameButton\": {}}}"}})",
+                                 replayAdPercent));
+        player.Set("CollectQuestTutorialController", 1);
     }
 
     void OpenMap() {

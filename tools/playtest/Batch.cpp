@@ -6,6 +6,7 @@
 #include "platform/storage/Folders.h"
 #include "platform/storage/Prefs.h"
 #include "playtest/Bot.h"
+#include "playtest/WinWatcher.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -48,9 +49,12 @@ void Play(Playthrough& game, bool chaos, PlayReport& report) {
     if (chaos) FillPurse(game);
     game.EnterLevel(report.level);
     Object::Create("MovesWatcher")->Add<MovesWatcher>(report.moves);
+    WinWatcher wins(game, report.level);
     Bot bot(game, report.seed);
     report.result = (chaos ? bot.PlayChaotically() : bot.PlayLevel()) == Outcome::Won ? "won" : "lost";
     if (Errors::Count() > 0) throw std::runtime_error("the game reported errors");
+    report.winsWithoutPopup = wins.Unshown();
+    if (report.winsWithoutPopup > 0) throw std::runtime_error("the level was won without its win popup");
 }
 
 /// The plays under way, each in a child process that leaves its report in a file.
@@ -121,6 +125,7 @@ std::string PlayReport::ToJson() const {
                                 {"game_seconds", rounded(gameSeconds)},
                                 {"wall_seconds", rounded(wallSeconds)}};
     if (!error.empty()) json["error"] = error;
+    if (winsWithoutPopup > 0) json["wins_without_popup"] = winsWithoutPopup;
     return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 

@@ -18,6 +18,8 @@ struct PlayReport {
     int stars = 0;
     double gameSeconds = 0;
     double wallSeconds = 0;
+    /// Endings that began as won and were replayed or left before the win popup showed.
+    int winsWithoutPopup = 0;
 
     bool IsFailure() const { return result == "stuck" || result == "error"; }
     std::string ToJson() const;

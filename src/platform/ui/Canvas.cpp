@@ -139,6 +139,14 @@ Ref<Control> ControlAt(Vec2 point) {
     return IsUsable(control) ? control : Ref<Control>();
 }
 
+bool TakesClicks(Ref<Control> control) {
+    if (!IsUsable(control)) return false;
+    for (Ref<Object> object = control->object; object; object = object->Parent()) {
+        if (const auto group = object->Get<CanvasGroup>(); group && !group->blocksPointer) return false;
+    }
+    return true;
+}
+
 void RoutePointer() {
     Errors::Contain([point = Input::PointerPosition()] {
         if (Input::PointerPressed()) gesture->Begin(point);

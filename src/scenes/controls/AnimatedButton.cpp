@@ -2,6 +2,7 @@
 
 #include "foundation/TaskUtil.h"
 #include "platform/animation/Animator.h"
+#include "platform/ui/Ui.h"
 
 namespace {
 constexpr float CLICK_DELAY = 0.1f;
@@ -22,11 +23,16 @@ void AnimatedButton::OnClick() {
     blockInput = true;
     Animate("Pressed");
 
-    const auto click = [this] { onClick.Raise(); };
     const auto unblock = [this] { CancleBlockInput(); };
-    TaskUtil::Schedule(this, click, CLICK_DELAY);
+    TaskUtil::Schedule(this, WhileShown([this] { onClick.Raise(); }), CLICK_DELAY);
     unblocking.Stop();
     unblocking = TaskUtil::Schedule(this, unblock, BLOCK_SECONDS);
+}
+
+CallBack AnimatedButton::WhileShown(CallBack action) {
+    return [button = Ref<Control>(this), action = std::move(action)] {
+        if (button && Ui::TakesClicks(button)) action();
+    };
 }
 
 void AnimatedButton::Animate(std::string_view trigger) const {

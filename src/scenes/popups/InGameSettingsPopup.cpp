@@ -110,7 +110,9 @@ void InGameSettingsPopup::OnExitButtonClicked() {
 void ReplayGameButton::RestartGame() {
     MyFirebase::Instance->SendLogEvent(MyFirebase::BUTTON_REPLAY);
     const float percent = RemoteConfigController::Instance->GetData<AdsData>().percentAdsPressReplayGameButton;
-    AdsGameManager::Instance->ShowInterstitialWithPercent(percent, WhileAlive(this, [this] { DoReset(); }));
+    // The level may end beneath the ad, and then its ending goes on.
+    AdsGameManager::Instance->ShowInterstitialWithPercent(percent,
+                                                          Get<AnimatedButton>()->WhileShown([this] { DoReset(); }));
 }
 
 void ReplayGameButton::DoReset() {

@@ -176,9 +176,10 @@ size_t RemoveLeftovers(const std::filesystem::path& folder, const std::vector<Ow
 /// Keeps a folder of the game's own, such as its data folder, open for as long as it lives, and reaches every file and
 /// folder beneath it from there, one name at a time and never through a link, whatever is read, written, appended to,
 /// made, listed, renamed or removed. A link, or anything but a folder, where a folder belongs beneath it is moved aside
-/// as NAME.unreadable and named on stderr by the first write or removal that meets it, and a real folder is made in its
-/// place; a read that meets it is refused. Links above the folder, and at its own name, are followed: where it lies is
-/// the user's choice. Paths outside every such folder are reached as they are given.
+/// as NAME.unreadable and named on stderr by the first read, write or removal that meets it, and a real folder is made
+/// in its place by the first write; under a `WriteBar` it is refused and left. Links above the folder, and at its own
+/// name, are followed: where it lies is the user's choice. Paths outside every such folder are reached as they are
+/// given.
 class OwnFolder {
 public:
     /// A folder that cannot be opened holds nothing: whatever is asked beneath it is refused with that fault.

@@ -75,14 +75,15 @@ struct Bar {
     Fault reason;
 };
 
-/// Writes come from every thread, so the bars are looked at under a lock of their own.
-struct Bars {
+/// What is held for the whole process, the bars on writes and the folders of the game's own: it is looked up from every
+/// thread, so under a lock of its own.
+template <class T> struct Held {
     std::mutex mutex;
-    std::vector<Bar> held;
+    std::vector<T> held;
 };
-Bars& TheBars() {
-    static Bars bars;
-    return bars;
+template <class T> Held<T>& TheHeld() {
+    static Held<T> held;
+    return held;
 }
 
 fs::path Normal(const fs::path& file) { return fs::absolute(file).lexically_normal(); }
@@ -107,21 +108,11 @@ struct Root {
     bool missing = false;
 };
 
-/// Found from every thread, so the folders are looked at under a lock of their own.
-struct Roots {
-    std::mutex mutex;
-    std::vector<Root> held;
-};
-Roots& TheRoots() {
-    static Roots roots;
-    return roots;
-}
-
 /// The folder of the game's own that `normal` lies deepest in; none when it lies in none.
 std::optional<Root> RootOf(const fs::path& normal) {
-    const std::lock_guard lock(TheRoots().mutex);
+    const std::lock_guard lock(TheHeld<Root>().mutex);
     const Root* deepest = nullptr;
-    for (const Root& root : TheRoots().held) {
+    for (const Root& root : TheHeld<Root>().held) {
         const bool deeper = !deepest || std::distance(root.folder.begin(), root.folder.end()) >
                                             std::distance(deepest->folder.begin(), deepest->folder.end());
         if (LiesIn(normal, root.folder) && deeper) deepest = &root;
@@ -140,20 +131,23 @@ enum class Way {
     Make,
 };
 
-/// Whether a name in a folder is taken, by anything at all, a link included.
-bool IsTakenAt(int folder, const std::string& name) {
+/// Whether a name in a folder is taken, by anything at all, a link included. Throws `Refused` when the folder cannot
+/// be looked in, so that no search for a free name goes on for good.
+bool IsTakenAt(int folder, const std::string& name, const fs::path& shown) {
     struct stat status {};
-    return fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
+    if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) return true;
+    if (errno != ENOENT) CannotBe("looked at", shown);
+    return false;
 }
 
 fs::path AsideName(const fs::path& file, int number) {
     return file.string() + ".unreadable" + (number > 1 ? std::to_string(number) : "");
 }
 
-/// The first name aside of `name` in `folder` that nothing holds.
-std::string FreeAside(int folder, const std::string& name) {
+/// The first name aside of `name` in `folder` that nothing holds; `shown` is the file's path, for a fault.
+std::string FreeAside(int folder, const std::string& name, const fs::path& shown) {
     int number = 1;
-    while (IsTakenAt(folder, AsideName(name, number))) ++number;
+    while (IsTakenAt(folder, AsideName(name, number), AsideName(shown, number))) ++number;
     return AsideName(name, number);
 }
 
@@ -171,7 +165,7 @@ std::string Target(int folder, const std::string& name) {
 /// Moves what lies where a folder belongs out of the way, and names it once, as it is moved: another thread that met it
 /// as well and moved it first has named it.
 void SetAside(int folder, const std::string& name, const struct stat& status, const fs::path& shown) {
-    const std::string aside = FreeAside(folder, name);
+    const std::string aside = FreeAside(folder, name, shown);
     const std::string what = S_ISLNK(status.st_mode) ? " is a link to " + Target(folder, name) : " is not a folder";
     if (renameat(folder, name.c_str(), folder, aside.c_str()) != 0) {
         if (errno == ENOENT) return;
@@ -373,7 +367,8 @@ std::optional<Place> LookedUp(const fs::path& file) {
 
 std::optional<fs::path> FindKept(const fs::path& file, std::string_view bytes) {
     const auto place = LookedUp(file);
-    for (int number = 1; place && IsTakenAt(place->At(), AsideName(place->name, number)); ++number) {
+    for (int number = 1; place && IsTakenAt(place->At(), AsideName(place->name, number), AsideName(file, number));
+         ++number) {
         try {
             if (Read(AsideName(file, number)) == bytes) return AsideName(file, number);
         } catch (const std::exception&) {
@@ -524,13 +519,11 @@ DropFolder::~DropFolder() {
     if (descriptor >= 0) close(descriptor);
 }
 
-namespace {
-
-/// The names in an open folder, in no order; none when `giveUp` says so first.
-std::optional<std::vector<std::string>> NamesIn(int folder, const fs::path& path,
-                                                const std::function<bool()>& giveUp = {}) {
-    const std::unique_ptr<DIR, int (*)(DIR*)> listing(fdopendir(dup(folder)), closedir);
+std::optional<std::vector<std::string>> NamesIn(int folder, const fs::path& path, const std::function<bool()>& giveUp) {
+    Descriptor copy(fcntl(folder, F_DUPFD_CLOEXEC, 0));
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(copy.number >= 0 ? fdopendir(copy.number) : nullptr, closedir);
     if (!listing) CannotBe("listed", path);
+    copy.Release();
     // The copy of the descriptor shares its place in the folder with the original, which an earlier listing moved.
     rewinddir(listing.get());
     std::vector<std::string> names;
@@ -544,8 +537,6 @@ std::optional<std::vector<std::string>> NamesIn(int folder, const fs::path& path
         if (name != "." && name != "..") names.emplace_back(name);
     }
 }
-
-} // namespace
 
 std::optional<std::vector<std::string>> DropFolder::Names(const std::function<bool()>& giveUp) const {
     return NamesIn(descriptor, path, giveUp);
@@ -580,7 +571,7 @@ void DropFolder::Rename(const std::string& name, const std::string& newName) con
 
 fs::path NameAside(const fs::path& file) {
     const auto place = LookedUp(file);
-    return place ? place->Beside(file, FreeAside(place->At(), place->name)) : AsideName(file, 1);
+    return place ? place->Beside(file, FreeAside(place->At(), place->name, file)) : AsideName(file, 1);
 }
 
 std::optional<fs::path> MoveAside(const fs::path& file) {
@@ -588,7 +579,7 @@ std::optional<fs::path> MoveAside(const fs::path& file) {
     try {
         const auto place = PlaceOf(file, Way::Mend);
         if (!place) return {};
-        const std::string aside = FreeAside(place->At(), place->name);
+        const std::string aside = FreeAside(place->At(), place->name, file);
         if (renameat(place->At(), place->name.c_str(), place->At(), aside.c_str()) != 0) return {};
         return place->Beside(file, aside);
     } catch (const Fault&) {
@@ -597,9 +588,9 @@ std::optional<fs::path> MoveAside(const fs::path& file) {
 }
 
 std::optional<fs::path> KeepAside(const fs::path& file, std::string_view bytes) {
-    if (auto kept = FindKept(file, bytes)) return kept;
-    const fs::path aside = NameAside(file);
     try {
+        if (auto kept = FindKept(file, bytes)) return kept;
+        const fs::path aside = NameAside(file);
         Write(aside, bytes);
         return aside;
     } catch (const std::exception&) {
@@ -652,31 +643,31 @@ OwnFolder::OwnFolder(const fs::path& folder) {
         root.missing = errno == ENOENT || errno == ENOTDIR;
         root.fault.emplace(CauseOf(errno), fmt::format("{} cannot be opened: {}", folder.string(), Words()));
     }
-    const std::lock_guard lock(TheRoots().mutex);
-    TheRoots().held.push_back(std::move(root));
+    const std::lock_guard lock(TheHeld<Root>().mutex);
+    TheHeld<Root>().held.push_back(std::move(root));
 }
 
 OwnFolder::~OwnFolder() {
-    const std::lock_guard lock(TheRoots().mutex);
-    auto& held = TheRoots().held;
+    const std::lock_guard lock(TheHeld<Root>().mutex);
+    auto& held = TheHeld<Root>().held;
     held.erase(std::ranges::find(held, this, &Root::holder));
 }
 
 WriteBar::WriteBar(const fs::path& folder, Fault reason) : barred(Normal(folder)) {
-    const std::lock_guard lock(TheBars().mutex);
-    TheBars().held.push_back({barred, std::move(reason)});
+    const std::lock_guard lock(TheHeld<Bar>().mutex);
+    TheHeld<Bar>().held.push_back({barred, std::move(reason)});
 }
 
 WriteBar::~WriteBar() {
-    const std::lock_guard lock(TheBars().mutex);
-    auto& held = TheBars().held;
+    const std::lock_guard lock(TheHeld<Bar>().mutex);
+    auto& held = TheHeld<Bar>().held;
     held.erase(std::ranges::find(held, barred, &Bar::folder));
 }
 
 std::optional<Fault> BarredBy(const fs::path& file) {
     const fs::path normal = Normal(file);
-    const std::lock_guard lock(TheBars().mutex);
-    for (const Bar& bar : TheBars().held) {
+    const std::lock_guard lock(TheHeld<Bar>().mutex);
+    for (const Bar& bar : TheHeld<Bar>().held) {
         if (LiesIn(normal, bar.folder)) return bar.reason;
     }
     return {};

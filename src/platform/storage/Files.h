@@ -166,6 +166,11 @@ struct OwnFiles {
     std::string names;
 };
 
+/// The names in a folder that its caller holds open to be read, in no order; none when `giveUp`, asked now and then,
+/// says so first. Throws `Refused`, naming `shown`, when it cannot be listed.
+std::optional<std::vector<std::string>> NamesIn(int folder, const std::filesystem::path& shown,
+                                                const std::function<bool()>& giveUp = {});
+
 /// Removes the temporary files that writes cut short by a kill have left of the game's own files in a folder: regular
 /// files of one name only (a hard link may be anyone's), named as one of `own` and then as `Write` names its temporary
 /// files (FILE.PID-16 HEX DIGITS.tmp, or FILE.PID-NUMBER.tmp as it did before), `KeepAside`'s copies included. Anything
@@ -206,7 +211,7 @@ private:
 std::optional<Fault> BarredBy(const std::filesystem::path& file);
 
 /// Where a file that could not be understood is kept beside the original: FILE.unreadable, or FILE.unreadable2 and on
-/// when that is taken, so that no earlier copy is lost.
+/// when that is taken, so that no earlier copy is lost. Throws `Refused` when its folder cannot be looked in.
 std::filesystem::path NameAside(const std::filesystem::path& file);
 /// Moves a file to its name aside. The new name, or none when it could not be moved.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file);

@@ -4,7 +4,6 @@
 #include "platform/storage/Descriptor.h"
 #include "platform/storage/Files.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -228,24 +227,26 @@ Outcome TryToHold(const Place& folder, Descriptor& held) {
     return Repair(folder, held);
 }
 
-/// The names in the folder; none when it cannot be listed.
-std::vector<std::string> NamesIn(int folder) {
-    std::vector<std::string> names;
-    const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const std::unique_ptr<DIR, int (*)(DIR*)> listing(listed >= 0 ? fdopendir(listed) : nullptr, closedir);
-    if (!listing) {
-        if (listed >= 0) close(listed);
-        return names;
+/// The names in the folder; none, named on stderr, when it cannot be listed.
+std::vector<std::string> NamesIn(const Place& folder) {
+    try {
+        const Descriptor listed(openat(folder.at, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (listed.number < 0) {
+            throw Files::Refused(Files::CauseOf(errno),
+                                 fmt::format("{} cannot be listed: {}", folder.path.string(), std::strerror(errno)));
+        }
+        return Files::NamesIn(listed.number, folder.path).value_or(std::vector<std::string>());
+    } catch (const Files::Refused& fault) {
+        Log::Notice(fmt::format("{}; what a killed copy left there is not looked for", fault.what()));
+        return {};
     }
-    while (const dirent* entry = readdir(listing.get())) names.emplace_back(entry->d_name);
-    return names;
 }
 
 /// A copy killed while it moved what lay at the lock's name off it has left that under its spare name, where the
 /// holder of the lock finds it and moves it aside as the copy would have. A file of the name is a spare lock file,
 /// which the removal of leftovers clears. No other copy moves anything at the lock's names while this one holds it.
 void FinishMoves(const Place& folder) {
-    for (const std::string& name : NamesIn(folder.at)) {
+    for (const std::string& name : NamesIn(folder)) {
         if (!name.ends_with(".tmp") || !std::regex_match(name, SPARE_NAME)) continue;
         try {
             const auto status = StatusAt(folder.at, name.c_str());

@@ -264,6 +264,24 @@ TEST(Files, AWriteNeverGoesThroughALinkPlantedBesideTheFile) {
     EXPECT_EQ(Files::Read(victim), "victim");
 }
 
+TEST(Files, KeepingAsideEndsWhenTheFolderCannotTellWhichNamesAreFree) {
+    const TemporaryFolder folder;
+    const Files::OwnFolder own(folder.Path());
+    // Its names aside are too long for the disk, so no look at them can say whether they are free.
+    const fs::path file = folder.Path() / std::string(250, 'x');
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(5);
+        const bool kept = Files::KeepAside(file, "bytes") || Files::MoveAside(file);
+        _exit(kept ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "it searched for a free name for good";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_THROW(Files::NameAside(file), Files::Refused);
+}
+
 TEST(Files, TwoWritersOfOneFileLeaveTheOneOrTheOtherWhole) {
     const TemporaryFolder folder;
     const fs::path file = folder.Path() / "prefs.json";

@@ -519,10 +519,11 @@ DropFolder::~DropFolder() {
     if (descriptor >= 0) close(descriptor);
 }
 
-std::optional<std::vector<std::string>> NamesIn(int folder, const fs::path& path, const std::function<bool()>& giveUp) {
+std::optional<std::vector<std::string>> NamesIn(int folder, const fs::path& shown,
+                                                const std::function<bool()>& giveUp) {
     Descriptor copy(fcntl(folder, F_DUPFD_CLOEXEC, 0));
     const std::unique_ptr<DIR, int (*)(DIR*)> listing(copy.number >= 0 ? fdopendir(copy.number) : nullptr, closedir);
-    if (!listing) CannotBe("listed", path);
+    if (!listing) CannotBe("listed", shown);
     copy.Release();
     // The copy of the descriptor shares its place in the folder with the original, which an earlier listing moved.
     rewinddir(listing.get());
@@ -531,7 +532,7 @@ std::optional<std::vector<std::string>> NamesIn(int folder, const fs::path& path
         if (giveUp && read % NAMES_BETWEEN_QUESTIONS == 0 && giveUp()) return {};
         errno = 0;
         const dirent* entry = readdir(listing.get());
-        if (!entry && errno != 0) CannotBe("listed", path);
+        if (!entry && errno != 0) CannotBe("listed", shown);
         if (!entry) return names;
         const std::string_view name = entry->d_name;
         if (name != "." && name != "..") names.emplace_back(name);
